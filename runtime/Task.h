@@ -99,10 +99,10 @@ public:
     Task<T> GetTask() const { return Task<T>(_state); }
 
     /// Takes the result, or nothing for a task without one.
-    template <class... Result>
-    void Succeed(Result&&... result) const {
+    template <class... Value>
+    void Succeed(Value&&... result) const {
         if (_state->Status() != TaskStatus::Running) return;
-        if constexpr (!std::is_void_v<T>) _state->Result.emplace(std::forward<Result>(result)...);
+        if constexpr (!std::is_void_v<T>) _state->Result.emplace(std::forward<Value>(result)...);
         Finish();
     }
 
