@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/World.h"
+#include "runtime/Scheduler.h"
+
+namespace Engine {
+
+struct HostOptions {
+    std::vector<std::filesystem::path> AssetFolders;
+    std::filesystem::path DataFolder;
+    uint64_t Seed = 0;
+    Vector2 ScreenSize{540, 960};
+    Scheduler::Jobs Jobs = Scheduler::Jobs::InLockstep;
+};
+
+/// One run of the engine. It draws nothing and reads no clock or device: whoever drives it hands in time and input,
+/// be that a window, an offscreen display or a test.
+class Host {
+public:
+    explicit Host(const HostOptions& options);
+
+    /// The orderly exit: finishes pending writes, destroys the scenes and assets, finishes the writes that this
+    /// started, and frees every suspended coroutine.
+    ~Host();
+
+    /// Runs one frame that stands for `seconds`: starts, physics steps, delays and tweens, updates, late updates
+    /// and destruction.
+    void Step(double seconds = 1.0 / 60);
+
+private:
+    Application _application;
+    AssetDatabase _assets;
+    World _world;
+    Scheduler _scheduler;  // Last, so that coroutines are freed while all they may touch is still there.
+    double _unsteppedTime = 0;
+};
+
+}  // namespace Engine
