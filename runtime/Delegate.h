@@ -46,7 +46,8 @@ concept Listener = std::invocable<const Function&, Args...> &&
 /// A method of `owner` as a delegate: `Bind<&Hud::OnHudRequest>(this)`.
 template <auto Method, std::derived_from<Object> Owner>
 auto Bind(Owner* owner) {
-    const auto call = [owner]<class... Args>(Args&&... args) -> std::invoke_result_t<decltype(Method), Owner*, Args...> {
+    const auto call =
+        [owner]<class... Args>(Args&&... args) -> std::invoke_result_t<decltype(Method), Owner*, Args...> {
         return (owner->*Method)(std::forward<Args>(args)...);
     };
     return detail::Bound<decltype(call)>{{owner, owner->InstanceId(), &detail::MethodTag<Method>}, call};

@@ -49,7 +49,8 @@ Sink SetSink(Sink sink) {
 void Print(Level level, std::string_view message) {
     std::string line = level == Level::Error ? "[error] " : level == Level::Warning ? "[warning] " : "";
     line += message;
-    std::ranges::replace_if(line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

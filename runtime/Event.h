@@ -26,7 +26,9 @@ public:
 
     void Clear() { _listeners.clear(); }
     bool IsEmpty() const { return _listeners.empty(); }
-    bool Contains(const Listener& listener) const { return std::ranges::find(_listeners, listener) != _listeners.end(); }
+    bool Contains(const Listener& listener) const {
+        return std::ranges::find(_listeners, listener) != _listeners.end();
+    }
 
     /// Runs the listeners present at the call. A failing one stops the rest, and its failure reaches the caller.
     void operator()(Args... args) const {

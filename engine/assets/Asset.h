@@ -27,7 +27,7 @@ private:
 };
 
 /// Marks an asset type that is made from files other than YAML:
-/// `type.Base<Asset>().With(Importer{".wav", &AudioClip::Import});`. The type must be in an `Assembly`.
+/// `type.Base<Asset>().With(Importer{".wav", &AudioClip::Import});`. The type must be in the assembly "Engine".
 struct Importer {
     std::string Extension;
     std::shared_ptr<Asset> (*Import)(const std::filesystem::path& file);

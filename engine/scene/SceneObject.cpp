@@ -52,11 +52,13 @@ void SceneObject::MoveToScene(Scene& scene) {
 }
 
 void SceneObject::SetAsFirstSibling() {
-    if (auto* siblings = Siblings()) std::ranges::stable_partition(*siblings, [this](auto& s) { return s.get() == this; });
+    if (auto* siblings = Siblings())
+        std::ranges::stable_partition(*siblings, [this](auto& s) { return s.get() == this; });
 }
 
 void SceneObject::SetAsLastSibling() {
-    if (auto* siblings = Siblings()) std::ranges::stable_partition(*siblings, [this](auto& s) { return s.get() != this; });
+    if (auto* siblings = Siblings())
+        std::ranges::stable_partition(*siblings, [this](auto& s) { return s.get() != this; });
 }
 
 void SceneObject::KeepAcrossLoads() {

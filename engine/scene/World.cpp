@@ -47,6 +47,10 @@ void World::RemoveScene(Scene& scene) {
     if (std::ranges::find(_doomedScenes, &scene) == _doomedScenes.end()) _doomedScenes.push_back(&scene);
 }
 
+void World::RemoveAllScenes() {
+    for (auto scene = _scenes.rbegin(); scene != _scenes.rend(); ++scene) RemoveScene(*scene);
+}
+
 Scene* World::FindScene(std::string_view name) {
     const auto found = std::ranges::find(_scenes, name, &Scene::Name);
     return found == _scenes.end() ? nullptr : &*found;
@@ -90,10 +94,8 @@ void World::DestroyDoomed() {
 }
 
 void World::DestroyAll() {
-    while (!_scenes.empty()) {
-        RemoveScene(_scenes.back());
-        DestroyDoomed();
-    }
+    RemoveAllScenes();
+    DestroyDoomed();
     while (!_kept.Roots().empty()) DestroyNow(_kept.Roots());
 }
 

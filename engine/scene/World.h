@@ -28,6 +28,7 @@ public:
 
     /// Destroys the scene and its objects at the end of the frame.
     void RemoveScene(Scene& scene);
+    void RemoveAllScenes();
 
     /// The oldest loaded scene of that name, or null.
     Scene* FindScene(std::string_view name);

@@ -1,7 +1,6 @@
-#include "runtime/Delegate.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/Delegate.h"
 #include "runtime/Event.h"
 #include "runtime/TypeTable.h"
 

@@ -1,6 +1,6 @@
-#include "runtime/Dictionary.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/Dictionary.h"
 
 namespace {
 

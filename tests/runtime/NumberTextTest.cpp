@@ -1,8 +1,7 @@
-#include "runtime/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include "runtime/Errors.h"
+#include "runtime/NumberText.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "runtime/Task.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "runtime/Scheduler.h"
 #include "runtime/Semaphore.h"
+#include "runtime/Task.h"
 #include "runtime/TypeTable.h"
 #include "tests/support/common/LogCapture.h"
 

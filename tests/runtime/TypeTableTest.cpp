@@ -1,8 +1,7 @@
-#include "runtime/TypeTable.h"
-
 #include <gmock/gmock.h>
 
 #include "runtime/Assembly.h"
+#include "runtime/TypeTable.h"
 
 namespace Harbour {
 namespace {

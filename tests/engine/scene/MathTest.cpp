@@ -1,6 +1,6 @@
-#include "engine/scene/Math.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/scene/Math.h"
 
 namespace Engine {
 namespace {
