@@ -1,0 +1,47 @@
+#include "runtime/Files.h"
+
+#include <utility>
+
+#include "runtime/Errors.h"
+#include "runtime/Scheduler.h"
+
+namespace Files {
+namespace {
+
+void Discard(IFileSystem& fileSystem, const std::filesystem::path& draft) {
+    try {
+        fileSystem.Remove(draft);
+    } catch (const IoError&) {
+        // A draft left behind is harmless: the next write uses the same name.
+    }
+}
+
+}  // namespace
+
+void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path draft = folder / ("." + file.filename().string() + ".tmp");
+
+    fileSystem.CreateFolders(folder);
+    try {
+        fileSystem.Write(draft, bytes);
+        fileSystem.Sync(draft);
+        fileSystem.Rename(draft, file);
+    } catch (const IoError&) {
+        Discard(fileSystem, draft);
+        throw;
+    }
+    fileSystem.Sync(folder);
+}
+
+Task<std::optional<Bytes>> ReadAsync(std::shared_ptr<IFileSystem> fileSystem, std::filesystem::path file) {
+    return RunOnWorker([fileSystem = std::move(fileSystem), file = std::move(file)] { return fileSystem->Read(file); });
+}
+
+Task<> WriteAsync(std::shared_ptr<IFileSystem> fileSystem, std::filesystem::path file, Bytes bytes) {
+    return RunOnWorker([fileSystem = std::move(fileSystem), file = std::move(file), bytes = std::move(bytes)] {
+        Replace(*fileSystem, file, bytes);
+    });
+}
+
+}  // namespace Files
