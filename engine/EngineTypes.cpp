@@ -2,6 +2,15 @@
 
 #include "engine/assets/AddressableGroups.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListLayout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/ToggleGroup.h"
 #include "runtime/Assembly.h"
 
 namespace Engine {
@@ -9,6 +18,8 @@ namespace Engine {
 void RegisterEngineTypes() {
     Assembly& engine = Assembly::Named("Engine");
     engine.Add<Transform, Camera, AddressableGroups>();
+    engine.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Sprite, TextLabel, GridLayout, ListLayout>();
+    engine.Add<Button, Slider, Toggle, ToggleGroup, Dropdown>();
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/World.h"
+#include "engine/ui/PointerRouter.h"
 #include "runtime/Scheduler.h"
 
 namespace Engine {
@@ -33,10 +34,14 @@ public:
     /// and destruction.
     void Step(double seconds = 1.0 / 60);
 
+    /// Where the driver hands in the mouse and the fingers, between frames.
+    PointerRouter& Pointers() { return _pointers; }
+
 private:
     Application _application;
     AssetDatabase _assets;
     World _world;
+    PointerRouter _pointers;
     Scheduler _scheduler;  // Last, so that coroutines are freed while all they may touch is still there.
     double _unsteppedTime = 0;
 };

@@ -1,0 +1,65 @@
+#include "engine/ui/Sprite.h"
+
+#include <fstream>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::string_view RootTag(std::string_view svg) {
+    const size_t start = svg.find("<svg");
+    return start == std::string_view::npos ? "" : svg.substr(start, svg.find('>', start) - start);
+}
+
+/// The numbers with which an attribute's value starts; none when the tag lacks the attribute.
+std::vector<float> Numbers(std::string_view tag, const std::string& attribute) {
+    const std::string key = attribute + '=';
+    for (size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
+        const bool endsLongerName = tag[at - 1] > ' ';
+        if (endsLongerName) continue;
+        std::istringstream value{std::string(tag.substr(at + key.size()))};
+        value.imbue(std::locale::classic());
+        value.ignore();  // The opening quote.
+        return {std::istream_iterator<float>(value), {}};
+    }
+    return {};
+}
+
+}  // namespace
+
+void Sprite::Describe(TypeTable<Sprite>& type) {
+    type.Base<Asset>().With(Importer{".svg", &Sprite::Import});
+}
+
+std::shared_ptr<Asset> Sprite::Import(const std::filesystem::path& file) {
+    const auto fault = [&file](const char* what) { return AssetError(file.string() + ": " + what); };
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream content;
+    if (!(content << stream.rdbuf())) throw fault("cannot be read.");
+
+    auto sprite = New<Sprite>();
+    sprite->Svg = content.str();
+    const std::string_view root = RootTag(sprite->Svg);
+
+    const std::vector<float> width = Numbers(root, "width");
+    const std::vector<float> height = Numbers(root, "height");
+    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
+        throw fault("the svg element needs a positive width and height.");
+    }
+    sprite->Size = {width[0], height[0]};
+
+    const std::vector<float> border = Numbers(root, "data-border");
+    if (border.empty()) return sprite;
+    if (border.size() != 4) throw fault("data-border needs four numbers: left, bottom, right and top.");
+    sprite->Border = {border[0], border[1], border[2], border[3]};
+    if (glm::any(glm::greaterThanEqual(sprite->Border.Total(), sprite->Size))) {
+        throw fault("data-border leaves no middle to stretch.");
+    }
+    return sprite;
+}
+
+}  // namespace Engine
