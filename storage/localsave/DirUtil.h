@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace Halvor::LocalSave::Util::DirUtil {
+
+inline constexpr const char* BaseDir = "default";
+inline constexpr const char* SaveDir = "saves";
+inline constexpr const char* DefaultFile = "default.dat";
+inline constexpr const char* LocalSavesRoot = "LocalSaves";
+
+/// The folder in the application's data folder below which all saves lie.
+std::filesystem::path RootFolder();
+
+/// Held by whoever reads or changes anything below the root folder, so that no removal cuts into a transfer.
+std::mutex& DiskLock();
+
+/// Deletes every subfolder of `root`, a folder relative to "LocalSaves"; files lying directly in it stay. No symbolic
+/// link is followed. Fails with `ArgumentError` for a `root` that leads elsewhere, and with `IoError`.
+void UnsafeClearAllSaves(const std::string& root = "");
+
+}  // namespace Halvor::LocalSave::Util::DirUtil

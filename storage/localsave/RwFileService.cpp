@@ -1,0 +1,130 @@
+#include "storage/localsave/RwFileService.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "runtime/Scheduler.h"
+#include "storage/localsave/LocalSavesException.h"
+
+namespace Halvor::LocalSave::File {
+
+using Exception::LocalSavesException;
+using Exception::LocalSavesExceptionsCode;
+using Util::DirUtil::DiskLock;
+
+struct RwFileService::FileState {
+    std::atomic<bool> removed = false;
+    std::atomic<bool> damaged = false;
+};
+
+RwFileService::RwFileService(std::string baseDir, std::string saveDir, std::shared_ptr<IFileSystem> fileSystem)
+    : BaseDir(std::move(baseDir)), SaveDir(std::move(saveDir)), _fileSystem(std::move(fileSystem)) {}
+
+void RwFileService::Describe(TypeTable<RwFileService>& type) {
+    type.Implements<IDisposable>();
+}
+
+std::string RwFileService::GetRuntimeWritePath() const {
+    return (Util::DirUtil::RootFolder() / BaseDir / SaveDir / "").string();
+}
+
+Task<> RwFileService::WriteAsync(Files::Bytes bytesToWrite, std::string filename) {
+    const std::string filepath = PathOf(filename);
+    const FileProcessQueue::WriteOperation write = [this, state = StateOf(filepath)](Files::Bytes bytes,
+                                                                                     std::string path) {
+        return DirectWriteAsync(std::move(bytes), std::move(path), state);
+    };
+    co_await _fileProcessQueue->EnqueueWriteAsync(write, std::move(bytesToWrite), filepath);
+}
+
+Task<Files::Bytes> RwFileService::ReadAsync(std::string filename) {
+    const FileProcessQueue::ReadOperation<Files::Bytes> read = std::bind_front(&RwFileService::DirectReadAsync, this);
+    co_return co_await _fileProcessQueue->EnqueueReadAsync(read, PathOf(filename));
+}
+
+Task<> RwFileService::WriteInTurnAsync(Files::Bytes bytesToWrite, std::string filename) {
+    const std::string filepath = PathOf(filename);
+    const FileProcessQueue::ReadOperation<void> write = [&, state = StateOf(filepath)](std::string path) {
+        return DirectWriteAsync(std::move(bytesToWrite), std::move(path), state);
+    };
+    co_await _fileProcessQueue->EnqueueInTurnAsync(write, filepath);
+}
+
+Task<> RwFileService::ReadInTurnAsync(std::string filename, Decoder decode) {
+    // Decoding is part of the turn, so that a write waiting behind it already knows of the damage.
+    const FileProcessQueue::ReadOperation<void> read = [&](std::string path) {
+        return DecodeAsync(std::move(path), decode);
+    };
+    co_await _fileProcessQueue->EnqueueInTurnAsync(read, PathOf(filename));
+}
+
+void RwFileService::RemoveFile(const std::string& filename) {
+    const std::string filepath = PathOf(filename);
+    const std::lock_guard lock(DiskLock());
+    _fileSystem->Remove(filepath);
+    StateOf(filepath)->removed = true;
+    _states.erase(filepath);
+}
+
+void RwFileService::Dispose() {
+    _fileProcessQueue->Destroy();
+}
+
+std::string RwFileService::PathOf(const std::string& filename) const {
+    constexpr std::string_view forbidden("/\\\0", 3);
+    if (filename.empty() || filename == "." || filename == ".." ||
+        filename.find_first_of(forbidden) != std::string::npos) {
+        throw ArgumentError("'" + filename + "' is not a bare file name.");
+    }
+    return GetRuntimeWritePath() + filename;
+}
+
+std::shared_ptr<RwFileService::FileState> RwFileService::StateOf(const std::string& filepath) {
+    std::shared_ptr<FileState>& state = _states[filepath];
+    if (!state) state = std::make_shared<FileState>();
+    return state;
+}
+
+Task<Files::Bytes> RwFileService::DirectReadAsync(std::string filepath) {
+    return RunOnWorker([fileSystem = _fileSystem, filepath = std::move(filepath)] {
+        const std::lock_guard lock(DiskLock());
+        std::optional<Files::Bytes> bytes = fileSystem->Read(filepath);
+        if (!bytes) {
+            throw LocalSavesException(LocalSavesExceptionsCode::FileIsNotExists,
+                                      "File is not exists: " + filepath + ".");
+        }
+        return std::move(*bytes);
+    });
+}
+
+Task<> RwFileService::DirectWriteAsync(Files::Bytes bytesToWrite, std::string savePath,
+                                       std::shared_ptr<FileState> state) {
+    return RunOnWorker([fileSystem = _fileSystem, bytes = std::move(bytesToWrite), path = std::move(savePath),
+                        state = std::move(state)] {
+        const std::lock_guard lock(DiskLock());
+        if (state->removed) return;
+        if (state->damaged) {
+            fileSystem->Duplicate(path, path + ".damaged");
+            state->damaged = false;
+        }
+        Files::Replace(*fileSystem, path, bytes);
+    });
+}
+
+Task<> RwFileService::DecodeAsync(std::string filepath, Decoder decode) {
+    const std::shared_ptr<FileState> state = StateOf(filepath);
+    try {
+        const Files::Bytes bytes = co_await DirectReadAsync(filepath);
+        decode(bytes);
+    } catch (const LocalSavesException& failure) {
+        if (failure.Code() != LocalSavesExceptionsCode::FileIsNotExists) state->damaged = true;
+        throw;
+    } catch (...) {
+        state->damaged = true;
+        throw;
+    }
+}
+
+}  // namespace Halvor::LocalSave::File
