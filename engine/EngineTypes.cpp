@@ -1,6 +1,9 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/AddressableGroups.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +21,7 @@ namespace Engine {
 void RegisterEngineTypes() {
     Assembly& engine = Assembly::Named("Engine");
     engine.Add<Transform, Camera, AddressableGroups>();
+    engine.Add<Mesh, Material, MeshRenderer, LineRenderer, Atmosphere>();
     engine.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Sprite, TextLabel, GridLayout, ListLayout>();
     engine.Add<Button, Slider, Toggle, ToggleGroup, Dropdown>();
 }
