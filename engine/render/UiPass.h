@@ -1,8 +1,14 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
+#include <set>
 
 namespace Engine {
+
+class UiBatch;
+class UiPictures;
 
 /// Draws the canvases. Made, used and destroyed while the GL context is current and a host exists.
 class UiPass {
@@ -18,9 +24,15 @@ public:
     void Draw();
 
 private:
-    class Painter;
+    /// Rasterises a little of what hidden screens will need, so that showing them does not stall.
+    void WarmUp();
+    void QueueWarmUp();
 
-    std::unique_ptr<Painter> _painter;
+    std::unique_ptr<UiPictures> _pictures;
+    std::unique_ptr<UiBatch> _batch;
+    std::deque<std::function<void()>> _warmUpSteps;
+    std::set<int> _warmed;  // The graphics whose steps have been queued.
+    int _framesToNextSurvey = 0;
 };
 
 }  // namespace Engine

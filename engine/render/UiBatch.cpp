@@ -1,0 +1,97 @@
+#include "engine/render/UiBatch.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/Screen.h"
+
+namespace Engine {
+namespace {
+
+GLuint Link(const std::string& fragmentFile) {
+    const GLuint program = glCreateProgram();
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const std::string text =
+            AssetDatabase::Current().ReadText(stage == GL_VERTEX_SHADER ? "Shaders/Ui.vert" : fragmentFile);
+        const char* source = text.c_str();
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw AssetError(fragmentFile + " does not compile.");
+    return program;
+}
+
+void DeclareAttribute(GLuint location, int components, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+UiBatch::UiBatch() : _textured(Link("Shaders/UiTextured.frag")), _plain(Link("Shaders/UiPlain.frag")) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_buffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    DeclareAttribute(0, 2, sizeof(Corner), offsetof(Corner, Position));
+    DeclareAttribute(1, 2, sizeof(Corner), offsetof(Corner, Coordinates));
+    DeclareAttribute(2, 4, sizeof(Corner), offsetof(Corner, Tint));
+    glBindVertexArray(0);
+}
+
+UiBatch::~UiBatch() {
+    glDeleteProgram(_textured);
+    glDeleteProgram(_plain);
+    glDeleteBuffers(1, &_buffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void UiBatch::Add(const glm::mat3x2& toScreen, const Rect& bounds, const UiAtlas::Region& region, Vector4 color) {
+    if (bounds.IsEmpty() || color.a <= 0) return;
+    if (_runs.empty() || _runs.back().Texture != region.Texture) _runs.push_back({region.Texture});
+    const Vector2 toClip = 2.0F / Screen::Size();
+    static constexpr Vector2 TwoTriangles[] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
+    for (const Vector2 corner : TwoTriangles) {
+        // Unlike a sum, a mix hits the edges exactly, so neighbouring quads leave no crack.
+        const Vector2 pixel = toScreen * Vector3(glm::mix(bounds.Min, bounds.Max, corner), 1);
+        _corners.push_back({pixel * toClip - 1.0F, region.Coordinates.At(corner), color});
+        ++_runs.back().Count;
+    }
+}
+
+void UiBatch::Flush() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_corners.size() * sizeof(Corner)), _corners.data(),
+                 GL_STREAM_DRAW);
+    for (int first = 0; const Run& run : _runs) {
+        glUseProgram(run.Texture != 0 ? _textured : _plain);
+        glBindTexture(GL_TEXTURE_2D, run.Texture);
+        glDrawArrays(GL_TRIANGLES, first, run.Count);
+        first += run.Count;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    Discard();
+}
+
+void UiBatch::Discard() {
+    _corners.clear();
+    _runs.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/UiAtlas.h"
+
+namespace Engine {
+
+/// Collects a frame's quads, and draws each run of them that shares a texture in one call.
+class UiBatch {
+public:
+    UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+    ~UiBatch();
+
+    /// `toScreen` takes `bounds` to pixels, and `color` is premultiplied. A region without a texture is plain.
+    void Add(const glm::mat3x2& toScreen, const Rect& bounds, const UiAtlas::Region& region, Vector4 color);
+
+    /// Draws the quads in the order added, and forgets them.
+    void Flush();
+    void Discard();
+
+private:
+    struct Corner {
+        Vector2 Position;
+        Vector2 Coordinates;
+        Vector4 Tint;
+    };
+
+    struct Run {
+        unsigned Texture = 0;
+        int Count = 0;
+    };
+
+    unsigned _textured;
+    unsigned _plain;  // Much the cheaper of the two without a graphics card.
+    unsigned _vertexArray = 0;
+    unsigned _buffer = 0;
+    std::vector<Corner> _corners;
+    std::vector<Run> _runs;
+};
+
+}  // namespace Engine
