@@ -10,23 +10,9 @@
 namespace Engine {
 namespace {
 
-GLuint Link(const std::string& fragmentFile) {
-    const GLuint program = glCreateProgram();
-    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const std::string text =
-            AssetDatabase::Current().ReadText(stage == GL_VERTEX_SHADER ? "Shaders/Ui.vert" : fragmentFile);
-        const char* source = text.c_str();
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) throw AssetError(fragmentFile + " does not compile.");
-    return program;
+GlProgram Link(const std::string& fragmentFile) {
+    const AssetDatabase& assets = AssetDatabase::Current();
+    return {fragmentFile, assets.ReadText("Shaders/Ui.vert"), assets.ReadText(fragmentFile)};
 }
 
 void DeclareAttribute(GLuint location, int components, size_t stride, size_t offset) {
@@ -49,8 +35,6 @@ UiBatch::UiBatch() : _textured(Link("Shaders/UiTextured.frag")), _plain(Link("Sh
 }
 
 UiBatch::~UiBatch() {
-    glDeleteProgram(_textured);
-    glDeleteProgram(_plain);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -79,7 +63,7 @@ void UiBatch::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_corners.size() * sizeof(Corner)), _corners.data(),
                  GL_STREAM_DRAW);
     for (int first = 0; const Run& run : _runs) {
-        glUseProgram(run.Texture != 0 ? _textured : _plain);
+        (run.Texture != 0 ? _textured : _plain).Use();
         glBindTexture(GL_TEXTURE_2D, run.Texture);
         glDrawArrays(GL_TRIANGLES, first, run.Count);
         first += run.Count;

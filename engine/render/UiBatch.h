@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/GlProgram.h"
 #include "engine/render/UiAtlas.h"
 
 namespace Engine {
@@ -33,8 +34,8 @@ private:
         int Count = 0;
     };
 
-    unsigned _textured;
-    unsigned _plain;  // Much the cheaper of the two without a graphics card.
+    GlProgram _textured;
+    GlProgram _plain;  // Much the cheaper of the two without a graphics card.
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
     std::vector<Corner> _corners;

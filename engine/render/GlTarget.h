@@ -1,0 +1,36 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/scene/Math.h"
+
+namespace Engine {
+
+/// A picture with a depth buffer to draw into.
+class GlTarget {
+public:
+    /// With `samples` its edges are smooth, but it can only be copied, not read as a texture.
+    explicit GlTarget(glm::ivec2 size, int samples = 0);
+    GlTarget(const GlTarget&) = delete;
+    GlTarget& operator=(const GlTarget&) = delete;
+    ~GlTarget();
+
+    glm::ivec2 Size() const { return _size; }
+    GLuint Framebuffer() const { return _framebuffer; }
+    GLuint Texture() const { return _texture; }
+
+    /// Makes it what is drawn into and read from, with a viewport that fills it.
+    void Bind() const;
+
+    /// Copies the colours pixel for pixel. A target with samples can be copied only to the corner (0, 0).
+    void CopyTo(GLuint framebuffer, glm::ivec2 corner = {0, 0}) const;
+
+private:
+    glm::ivec2 _size;
+    GLuint _framebuffer = 0;
+    GLuint _texture = 0;
+    GLuint _colors = 0;
+    GLuint _depths = 0;
+};
+
+}  // namespace Engine

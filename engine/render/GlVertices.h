@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Vertex.h"
+
+namespace Engine {
+
+/// Vertices in GL's memory, laid out for the inputs of Shaders/Common.glsl.
+class GlVertices {
+public:
+    GlVertices();
+    GlVertices(const GlVertices&) = delete;
+    GlVertices& operator=(const GlVertices&) = delete;
+    ~GlVertices();
+
+    void Upload(std::span<const Vertex> vertices, GLenum usage);
+    void DrawTriangles(size_t first, size_t count) const;
+
+private:
+    GLuint _layout = 0;
+    GLuint _buffer = 0;
+};
+
+}  // namespace Engine

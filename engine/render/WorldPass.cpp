@@ -1,0 +1,169 @@
+#include "engine/render/WorldPass.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "runtime/EngineLog.h"
+
+namespace Engine {
+namespace {
+
+constexpr int Samples = 4;
+
+// Waves blur a reflection anyway.
+constexpr int ReflectionShrink = 2;
+
+// The shaders' clock starts over before a float grows too coarse for smooth motion.
+constexpr double ClockPeriod = 3600;
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+Climate CurrentClimate() {
+    for (const Ref<Atmosphere>& atmosphere : World::Current().FindAll<Atmosphere>()) {
+        if (atmosphere->IsRunning()) return atmosphere->Settings;
+    }
+    return {};
+}
+
+void SetClimate(GlProgram& program, const Climate& climate) {
+    const auto setColor = [&program](std::string_view name, Color color) {
+        program.Set(name, Vector3(color.ToVector()));
+    };
+    program.Set("uLightDirection", Math::Normalized(climate.LightDirection));
+    program.Set("uSunDirection", Math::Normalized(climate.SunDirection));
+    program.Set("uHazeDensity", 1 / climate.HazeDistance);
+    setColor("uLight", climate.Light);
+    setColor("uSkyLight", climate.SkyLight);
+    setColor("uGroundLight", climate.GroundLight);
+    setColor("uSun", climate.Sun);
+    setColor("uZenith", climate.Zenith);
+    setColor("uMidSky", climate.MidSky);
+    setColor("uHorizon", climate.Horizon);
+    setColor("uHaze", climate.Haze);
+}
+
+/// Programs are shared, so a material's own values are set back to zero with `weight` 0 after its draw.
+void SetOwnValues(GlProgram& program, const Material& material, float weight) {
+    for (const auto& [name, number] : material.Numbers) program.Set(name, number * weight);
+    for (const auto& [name, color] : material.Colors) program.Set(name, color.ToVector() * weight);
+}
+
+std::unique_ptr<GlProgram> LoadProgram(const std::string& shader) {
+    const AssetDatabase& assets = AssetDatabase::Current();
+    const std::string file = "Shaders/" + shader + ".glsl";
+    const std::string source = assets.ReadText("Shaders/Common.glsl") + "\n#line 1\n" + assets.ReadText(file);
+    const std::string version = "#version 300 es\n";
+    return std::make_unique<GlProgram>(file, version + "#define VERTEX\n" + source, version + source);
+}
+
+}  // namespace
+
+void WorldPass::Draw(const Camera& camera, const GlTarget& picture) {
+    Collect(camera);
+    const View view{_list.Items(), camera.ProjectionMatrix() * camera.ViewMatrix(), _list.EyePosition(), picture.Size(),
+                    CurrentClimate()};
+    glActiveTexture(GL_TEXTURE0);
+    UpdateReflection(view);
+
+    if (!_sampled || _sampled->Size() != view.Size) _sampled.emplace(view.Size, Samples);
+    glBindTexture(GL_TEXTURE_2D, _reflection->Texture());
+    DrawView(view, *_sampled);
+    _sampled->CopyTo(picture.Framebuffer());
+}
+
+void WorldPass::Collect(const Camera& camera) {
+    _list.Begin(camera);
+    for (const Ref<Drawable>& drawable : World::Current().FindAll<Drawable>()) {
+        if (drawable->IsRunning()) EngineLog::Guard([&] { drawable->Submit(_list); });
+    }
+    _list.Sort();
+    _streamed.Upload(_list.Vertices(), GL_STREAM_DRAW);
+    std::erase_if(_meshes, [](const auto& entry) { return !entry.second.Source; });
+}
+
+// What is reflected stands still, and so mostly does the camera: the mirror image is drawn again only on a change.
+void WorldPass::UpdateReflection(const View& view) {
+    Matrix4 mirror(1);
+    mirror[1].y = -1;
+    mirror[3].y = 2 * view.Weather.WaterLevel;
+
+    View mirrored = view;
+    std::erase_if(mirrored.Items, [](const DrawList::Item& item) { return !item.Reflected; });
+    mirrored.WorldToClip = view.WorldToClip * mirror;
+    mirrored.Eye = mirror * Vector4(view.Eye, 1);
+    mirrored.Size = glm::max(view.Size / ReflectionShrink, 1);
+    mirrored.Mirrored = true;
+    if (mirrored == _reflected) return;
+
+    if (mirrored.Size != _reflected.Size) _reflection.emplace(mirrored.Size);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    DrawView(mirrored, *_reflection);
+    _reflected = std::move(mirrored);
+}
+
+void WorldPass::DrawView(const View& view, const GlTarget& target) {
+    target.Bind();
+    glClearColor(view.Weather.Horizon.R, view.Weather.Horizon.G, view.Weather.Horizon.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    const GlProgram* inUse = nullptr;
+    for (const DrawList::Item& item : view.Items) {
+        GlProgram* program = ProgramFor(item.Look->Shader);
+        if (!program) continue;
+        if (program != std::exchange(inUse, program)) {
+            program->Use();
+            program->Set("uWorldToClip", view.WorldToClip);
+            program->Set("uEye", view.Eye);
+            program->Set("uPixel", 1.0F / Vector2(view.Size));
+            program->Set("uTime", static_cast<float>(std::fmod(Time::Now(), ClockPeriod)));
+            SetClimate(*program, view.Weather);
+        }
+        DrawItem(item, *program, view.Mirrored);
+    }
+
+    glDepthMask(GL_TRUE);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+}
+
+void WorldPass::DrawItem(const DrawList::Item& item, GlProgram& program, bool mirrored) {
+    const Material& material = *item.Look;
+    const bool opaque = material.Blend == Blending::Opaque;
+    glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+    SetEnabled(GL_BLEND, !opaque);
+    glBlendFuncSeparate(GL_SRC_ALPHA, material.Blend == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                        GL_ONE);
+    SetEnabled(GL_CULL_FACE, !item.TwoSided);
+    glFrontFace(mirrored == (glm::determinant(item.Placement) < 0) ? GL_CW : GL_CCW);
+
+    program.Set("uPlacement", item.Placement);
+    program.Set("uTint", material.Tint.ToVector());
+    SetOwnValues(program, material, 1);
+    (item.Model ? VerticesOf(*item.Model) : _streamed).DrawTriangles(item.First, item.Count);
+    SetOwnValues(program, material, 0);
+}
+
+GlProgram* WorldPass::ProgramFor(const std::string& shader) {
+    const auto [entry, isNew] = _programs.try_emplace(shader);
+    std::unique_ptr<GlProgram>& program = entry->second;
+    if (isNew) EngineLog::Guard([&] { program = LoadProgram(shader); });
+    return program.get();
+}
+
+const GlVertices& WorldPass::VerticesOf(const Mesh& mesh) {
+    CachedMesh& cached = _meshes[mesh.InstanceId()];
+    if (!cached.Source) {
+        cached.Source = &mesh;
+        cached.Vertices.Upload(mesh.Vertices(), GL_STATIC_DRAW);
+    }
+    return cached.Vertices;
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlTarget.h"
+#include "engine/render/GlVertices.h"
+
+namespace Engine {
+
+/// Draws the running drawables through a camera, with smooth edges.
+class WorldPass {
+public:
+    /// Replaces the colours of `picture`. Leaves blending, the depth test and face culling off.
+    void Draw(const Camera& camera, const GlTarget& picture);
+
+private:
+    /// Everything that decides what a drawing of some items looks like, apart from the time.
+    struct View {
+        std::vector<DrawList::Item> Items;
+        Matrix4 WorldToClip{1};
+        Vector3 Eye{};
+        glm::ivec2 Size{};
+        Climate Weather;
+        bool Mirrored = false;
+
+        bool operator==(const View&) const = default;
+    };
+
+    struct CachedMesh {
+        Ref<const Mesh> Source;
+        GlVertices Vertices;
+    };
+
+    void Collect(const Camera& camera);
+    void UpdateReflection(const View& view);
+    void DrawView(const View& view, const GlTarget& target);
+    void DrawItem(const DrawList::Item& item, GlProgram& program, bool mirrored);
+
+    /// Null for a shader that is at fault, which is logged once.
+    GlProgram* ProgramFor(const std::string& shader);
+    const GlVertices& VerticesOf(const Mesh& mesh);
+
+    DrawList _list;
+    GlVertices _streamed;
+    std::map<int, CachedMesh> _meshes;  // By instance id.
+    std::map<std::string, std::unique_ptr<GlProgram>> _programs;
+    std::optional<GlTarget> _sampled;
+    std::optional<GlTarget> _reflection;
+    View _reflected;
+};
+
+}  // namespace Engine
