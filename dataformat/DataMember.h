@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/extensions/types/IBaseDTO.h"
+#include "dataformat/BaseLibrary.h"
+#include "dataformat/records/RecordMemberOf.h"
+#include "runtime/TypeTable.h"
+
+namespace Halvor::ByteParser {
+
+/// Marks a stored member in a record's table:
+///
+///     void Buoy::Describe(TypeTable<Buoy>& type) {
+///         type.Implements<IBaseDTO>();
+///         type.Field("Depth", &Buoy::Depth).With(DataMember{.Order = 0, .IsRequired = true});
+///         type.Field("Label", &Buoy::Label).With(DataMember{.Order = 1});
+///     }
+///
+/// Members are stored by `Order`, without their names. So stored bytes stay readable as long as every new member is
+/// optional and comes last. An optional member that is null or zero takes no room, and reads back as null or zero.
+struct DataMember {
+    int Order = -1;  ///< Zero or more, and different for each member.
+    bool IsRequired = false;
+
+    template <class Value>
+    void Attach(AttributeList& attributes) const {
+        attributes.Add(DataTypes::RecordMember::Factory{&DataTypes::RecordMemberOf<Value>::Create});
+    }
+};
+
+/// Marks a record that is stored as its members alone, all required, and can never gain one:
+/// `type.With(StructRecord{})`. Its text is "1,2". Any other record is a class record, however it is held.
+struct StructRecord {};
+
+}  // namespace Halvor::ByteParser
