@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/AddressableGroups.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +26,7 @@ void RegisterEngineTypes() {
     engine.Add<Mesh, Material, MeshRenderer, LineRenderer, Atmosphere>();
     engine.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Sprite, TextLabel, GridLayout, ListLayout>();
     engine.Add<Button, Slider, Toggle, ToggleGroup, Dropdown>();
+    engine.Add<AudioClip, AudioListener, AudioSource, MixerGroup>();
 }
 
 }  // namespace Engine

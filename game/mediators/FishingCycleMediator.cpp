@@ -1,0 +1,28 @@
+#include "game/mediators/FishingCycleMediator.h"
+
+namespace Mediator {
+
+void DescribeType(TypeTable<FishingActionTurn>& type) {
+    using enum FishingActionTurn;
+    type.Values({{"RequestCast", RequestCast},
+                 {"Cast", Cast},
+                 {"HookUp", HookUp},
+                 {"Release", Release},
+                 {"FishStartBites", FishStartBites},
+                 {"FishStopBites", FishStopBites},
+                 {"Catch", Catch},
+                 {"ShowCatchResult", ShowCatchResult},
+                 {"ClaimCatchResult", ClaimCatchResult}});
+}
+
+void FishingCycleMediator::Rm(FishingActionTurn key, const Delegate<>& action) {
+    BaseViewMediator::Rm(key, action);
+    const Event<>* listeners = StateRegistry.Find(key);
+    if (listeners && listeners->IsEmpty()) StateRegistry.Remove(key);
+}
+
+void FishingCycleMediator::ExecByKey(FishingActionTurn key) {
+    if (const Event<>* listeners = StateRegistry.Find(key)) (*listeners)();
+}
+
+}  // namespace Mediator
