@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/extensions/animation/EasingFunction.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/CanvasGroup.h"
+#include "runtime/Cancellation.h"
+#include "runtime/Task.h"
+
+namespace UI::Lib::Animation {
+
+enum class AnimStateKey { Show, ForceShow, Hide, ForceHide };
+
+/// The opening and closing that all popups share: a quick fade with a change of scale. It starts closed, and never
+/// activates or deactivates anything; the screen does that around the call.
+class ExternalAnimator : public Engine::Component {
+public:
+    static void Describe(TypeTable<ExternalAnimator>& type);
+
+    /// Ends with the animation. The forced states animate nothing. An earlier call runs on beside a later one, and
+    /// cuts it short when it ends.
+    Task<> PlayState(AnimStateKey state);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    Task<> Animate(float alpha, float scale, Extension::EasingFunction::Ease ease);
+
+    Ref<Engine::CanvasGroup> _canvasGroup;
+    CancellationSource _cts;
+};
+
+}  // namespace UI::Lib::Animation
