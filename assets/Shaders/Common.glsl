@@ -37,6 +37,12 @@ vec3 WorldNormal() {
     return normalize(mat3(uPlacement) * aNormal);
 }
 
+// How a point with a flex of 1 is pushed aside.
+vec3 Wind(vec3 position, float speed) {
+    float phase = speed * uTime + dot(position, vec3(0.23, 0.11, 0.17));
+    return vec3(sin(phase), 0.6 * sin(1.7 * phase + 1.0), 0.5 * cos(0.8 * phase));
+}
+
 #else
 #define VARYING in
 

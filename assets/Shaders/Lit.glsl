@@ -6,14 +6,9 @@ VARYING vec4 vColor;
 
 #ifdef VERTEX
 
-vec3 Wind(vec3 position) {
-    float phase = uTime * 1.3 + dot(position, vec3(0.23, 0.11, 0.17));
-    return vec3(sin(phase), 0.6 * sin(1.7 * phase + 1.0), 0.5 * cos(0.8 * phase));
-}
-
 void main() {
     vec3 position = WorldPosition();
-    position += aUv.x * Wind(position);
+    position += aUv.x * Wind(position, 1.3);
     vec3 normal = WorldNormal();
     vec3 toEye = normalize(uEye - position);
 
