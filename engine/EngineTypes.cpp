@@ -3,9 +3,12 @@
 #include "engine/assets/AddressableGroups.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/ParticleEffect.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/rig/Animator.h"
+#include "engine/rig/ChainConstraint.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +27,7 @@ void RegisterEngineTypes() {
     Assembly& engine = Assembly::Named("Engine");
     engine.Add<Transform, Camera, AddressableGroups>();
     engine.Add<Mesh, Material, MeshRenderer, LineRenderer, Atmosphere>();
+    engine.Add<Rig, ChainConstraint, Animator, AnimationClip, ParticleEffect>();
     engine.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Sprite, TextLabel, GridLayout, ListLayout>();
     engine.Add<Button, Slider, Toggle, ToggleGroup, Dropdown>();
     engine.Add<AudioClip, AudioListener, AudioSource, MixerGroup>();
