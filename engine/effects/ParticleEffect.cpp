@@ -26,6 +26,7 @@ void ParticleEffect::Describe(TypeTable<ParticleEffect>& type) {
     type.Field("gravity", &ParticleEffect::_gravity);
     type.Field("flat", &ParticleEffect::_flat);
     type.Field("attached", &ParticleEffect::_attached);
+    type.Field("playOnEnable", &ParticleEffect::_playOnEnable);
 }
 
 void ParticleEffect::Play() {
@@ -44,6 +45,10 @@ void ParticleEffect::Start() {
     for (int i = 0; i < _burst; ++i) Emit(static_cast<float>(i) * _burstInterval);
     _streaming = _rate > 0;
     _owed = 0;
+}
+
+void ParticleEffect::OnEnable() {
+    if (_playOnEnable) Start();
 }
 
 void ParticleEffect::OnUpdate() {

@@ -28,6 +28,7 @@ public:
     void Submit(DrawList& list) override;
 
 protected:
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
 
@@ -60,6 +61,7 @@ private:
     float _gravity = 0;
     bool _flat = false;
     bool _attached = false;
+    bool _playOnEnable = false;
 
     std::vector<Particle> _particles;
     bool _streaming = false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "game/rod/RodRingMarker.h"
+
+namespace Game::Rod {
+
+/// The rod's rings, in the order in which the line passes them on its way from the hook.
+class RodRingsContainer : public Engine::Component {
+public:
+    static void Describe(TypeTable<RodRingsContainer>& type);
+
+    const std::vector<Ref<RodRingMarker>>& RingMarkers() const { return _ringMarkers; }
+
+    /// Replaces the list with every marker on this object and below it, in hierarchy order.
+    void GetMarkers();
+
+private:
+    std::vector<Ref<RodRingMarker>> _ringMarkers;
+};
+
+}  // namespace Game::Rod
