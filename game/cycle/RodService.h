@@ -4,7 +4,7 @@
 
 #include "game/cycle/FishService.h"
 #include "game/fish/FishPool.h"
-#include "game/mediator/FishingCycleMediator.h"
+#include "game/mediators/FishingCycleMediator.h"
 #include "game/rod/IkRiggedRod.h"
 
 namespace Extension {
@@ -27,7 +27,7 @@ public:
                Ref<Game::Fish::FishPool> fishPool);
 
     /// Subscribes to the steps of the cycle. Call it once.
-    void SetCycleMediator(std::shared_ptr<FishingCycleMediator> mediator);
+    void SetCycleMediator(std::shared_ptr<Mediator::FishingCycleMediator> mediator);
 
 protected:
     void OnConstructed() override;
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<IFishingAreaSpawner> _fishingAreaSpawner;
     std::shared_ptr<FishService> _fish;
     Ref<Game::Fish::FishPool> _fishPool;
-    std::shared_ptr<FishingCycleMediator> _cycleMediator;
+    std::shared_ptr<Mediator::FishingCycleMediator> _cycleMediator;
 
     CancellationSource _biteCts;
     CancellationSource _fishCts;

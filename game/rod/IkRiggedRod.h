@@ -10,14 +10,18 @@
 #include "game/rod/ReelAnimator.h"
 #include "game/rod/RodLine.h"
 #include "game/rod/RodScreenPositionPreset.h"
+#include "runtime/Event.h"
 
 namespace Game::Rod {
 
 /// Animates the rod: swings and moves its model, flies the hook, and sets how far the blank bends towards it.
 /// It knows no rules; the fishing cycle starts every motion. Durations are seconds of tween time, angles degrees.
-class IkRiggedRod : public Engine::Component, public IInjectReceiver {
+class IkRiggedRod : public Engine::Component, public Extension::IInjectReceiver {
 public:
     static void Describe(TypeTable<IkRiggedRod>& type);
+
+    /// Raised as the rod is destroyed. Whoever has handed it a token cancels that now.
+    Event<> Destroying;
 
     void Inject(Ref<AudioRuntimePlayer> player, std::shared_ptr<RodScreenPositionPreset> screenPositionPreset,
                 Ref<IkTarget> ikTarget, std::shared_ptr<IRodRigTransformUpdater> rodRigTransformUpdater,

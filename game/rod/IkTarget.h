@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/ioc/IInjectReceiver.h"
+#include "core/extensions/game/IInjectReceiver.h"
 #include "engine/rig/ChainConstraint.h"
 #include "game/rod/RippleFx.h"
 #include "game/rod/RodTipBone.h"
@@ -12,7 +12,7 @@
 namespace Game::Rod {
 
 /// The hook end of the line. The rod bends towards this object, and the line and the ripples follow it.
-class IkTarget : public Engine::Component, public IInjectReceiver {
+class IkTarget : public Engine::Component, public Extension::IInjectReceiver {
 public:
     static void Describe(TypeTable<IkTarget>& type);
 

@@ -19,6 +19,12 @@ public:
 
     /// Spins freely, as when line runs out.
     Task<> Cast(float forwardDuration);
+
+protected:
+    void OnDestroy() override { _lifetime.Cancel(); }
+
+private:
+    CancellationSource _lifetime;
 };
 
 }  // namespace Game::Rod

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ioc/IInjectReceiver.h"
+#include "core/extensions/game/IInjectReceiver.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/scene/Transform.h"
 #include "game/surface/WaterLevel.h"
@@ -10,7 +10,7 @@ namespace Game::Rod {
 class IkTarget;
 
 /// Keeps the water effects on the surface above or below the hook, facing the way it moves.
-class RippleFx : public Engine::Component, public IInjectReceiver {
+class RippleFx : public Engine::Component, public Extension::IInjectReceiver {
 public:
     static void Describe(TypeTable<RippleFx>& type);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ioc/IInjectReceiver.h"
+#include "core/extensions/game/IInjectReceiver.h"
 #include "engine/render/LineRenderer.h"
 #include "game/rod/IkTarget.h"
 #include "game/rod/RodRingsContainer.h"
@@ -17,7 +17,7 @@ enum class LineTargetEnum {
 
 /// Draws the line from its target through the rod's rings. Its object also needs a `RodRingsContainer` and a
 /// `LineRenderer` with one point more than there are rings.
-class RodLine : public Engine::Component, public IInjectReceiver {
+class RodLine : public Engine::Component, public Extension::IInjectReceiver {
 public:
     static void Describe(TypeTable<RodLine>& type);
 
