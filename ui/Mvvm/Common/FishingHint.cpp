@@ -1,0 +1,28 @@
+#include "ui/Mvvm/Common/FishingHint.h"
+
+#include "runtime/Scheduler.h"
+
+namespace UI::Mvvm::Common::Component {
+
+void FishingHint::Describe(TypeTable<FishingHint>& type) {
+    type.Base<Engine::Component>();
+    type.Field("hintField", &FishingHint::_hintField).Required();
+    type.Field("hintColor", &FishingHint::_hintColor);
+    type.Field("hintFailColor", &FishingHint::_hintFailColor);
+    type.Field("defaultDelaySeconds", &FishingHint::_defaultDelaySeconds);
+}
+
+Task<> FishingHint::DisplayHint(std::string hint, bool isFailHint, float delaySeconds) {
+    if (_hintField->Text() == hint) co_return;
+
+    _hintField->SetColor(isFailHint ? _hintFailColor : _hintColor);
+    _hintField->SetText(hint);
+    co_await Delay(delaySeconds < 0 ? _defaultDelaySeconds : delaySeconds);
+    if (_hintField && _hintField->Text() == hint) ResetText();
+}
+
+void FishingHint::ResetText() {
+    _hintField->SetText("");
+}
+
+}  // namespace UI::Mvvm::Common::Component
