@@ -6,9 +6,15 @@
 #include "game/content/ElementSets.h"
 #include "game/content/FishingLocationSO.h"
 #include "game/content/OneTypeFishQuestSO.h"
+#include "game/fish/FishPool.h"
+#include "game/rod/CastPositionGen.h"
+#include "game/rod/IkRiggedRod.h"
+#include "game/rod/SimpleBobber.h"
 #include "game/scenes/BuildGameScenesData.h"
 #include "game/settings/FishConfigSO.h"
 #include "game/settings/StickyFishingConfig.h"
+#include "game/surface/SurfaceSpawnPreset.h"
+#include "game/surface/TrajectoryFishingAreaSpawner.h"
 #include "game/version/AppSemanticVersion.h"
 #include "runtime/Assembly.h"
 
@@ -27,6 +33,16 @@ void AddSettings(Assembly& game) {
     game.Add<Scriptable::Scene::BuildGameScenesData>();
 }
 
+void AddTackle(Assembly& game) {
+    using namespace Game::Fish;
+    using namespace Game::Rod;
+    using namespace Game::Surface;
+    game.Add<IkRiggedRod, IkTarget, RodScreenPositionPreset, RodTipBone, ReelAnimator, RippleFx, SimpleBobber>();
+    game.Add<RodLine, RodRingMarker, RodRingsContainer>();
+    game.Add<FishPool, FishModel, FishHookBone>();
+    game.Add<CastRadiusArea, SurfaceSpawnPreset, Trajectory, Service::TrajectoryFishingAreaSpawner, CastPositionGen>();
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -35,5 +51,6 @@ void RegisterGameTypes() {
     Assembly& game = Assembly::Named("Game");
     AddContent(game);
     AddSettings(game);
+    AddTackle(game);
     game.Add<Audio::Scriptable::AudioSourceSetting, Game::AudioRuntimePlayer>();
 }

@@ -1,0 +1,14 @@
+#include "game/rod/RodRingsContainer.h"
+
+namespace Game::Rod {
+
+void RodRingsContainer::Describe(TypeTable<RodRingsContainer>& type) {
+    type.Base<Engine::Component>();
+    type.Field("ringMarkers", &RodRingsContainer::_ringMarkers);
+}
+
+void RodRingsContainer::GetMarkers() {
+    _ringMarkers = GetSceneObject().GetComponentsInChildren<RodRingMarker>();
+}
+
+}  // namespace Game::Rod
