@@ -24,7 +24,7 @@ public:
     template <class T>
     Task<> SerializeAsync(std::shared_ptr<T> data, std::string filename = Util::DirUtil::DefaultFile) {
         if (!data) throw ArgumentNullError("data");
-        co_await SaveAsync(DataTypeExt::ToBytes(data), std::move(filename));
+        co_await SaveAsync(ByteParser::DataTypes::DataTypeExt::ToBytes(data), std::move(filename));
     }
 
     /// The stored record, or a new one when the file is missing or unreadable. Never fails and never gives null.
@@ -32,7 +32,7 @@ public:
     Task<std::shared_ptr<T>> DeserializeAsync(std::string filename = Util::DirUtil::DefaultFile) {
         std::shared_ptr<T> record;
         const Decoder decode = [&record](const Files::Bytes& bytes) {
-            if (!bytes.empty()) record = DataTypeExt::ToDataType<std::shared_ptr<T>>(bytes);
+            record = ByteParser::DataTypes::DataTypeExt::TryToDataType<std::shared_ptr<T>>(bytes).value_or(nullptr);
             if (!record) throw FormatError("The file holds no record.");
         };
         try {
