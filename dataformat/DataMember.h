@@ -32,3 +32,7 @@ struct DataMember {
 struct StructRecord {};
 
 }  // namespace Halvor::ByteParser
+
+// The two words that every record's table uses.
+using Halvor::ByteParser::DataMember;
+using Halvor::Types::Interfaces::IBaseDTO;
