@@ -19,7 +19,8 @@ void main() {
     float low = clamp(ray.y / 0.17, 0.0, 1.0);
     vec3 color = mix(mix(uHorizon, uMidSky, low * (2.0 - low)), uZenith, smoothstep(0.07, 0.36, ray.y));
 
-    float offset = distance(ray, uSunDirection) / sunSize;
+    // Measured on an upright plane, so that the sun stays round near the edge of the picture.
+    float offset = distance(ray.xy / max(ray.z, 0.01), uSunDirection.xy / uSunDirection.z) / sunSize;
     color = mix(color, uSun, sunGlow / (1.0 + 0.16 * offset * offset));
     oColor = vec4(mix(color, 0.5 + 0.52 * uSun, clamp((1.0 - offset) * 16.0, 0.0, 1.0)), 1.0);
 }

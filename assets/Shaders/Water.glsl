@@ -2,6 +2,7 @@
 // It covers most of the picture, so it makes do with one texture read and no trigonometry.
 uniform vec4 nearColor, farColor;
 uniform vec4 crestColor;
+uniform vec4 mirrorTint;  // Keeps the reflection from turning the water grey.
 uniform float mirror;    // How much it reflects at a grazing angle.
 uniform float caustics;  // How bright the net of light on the sand below is.
 uniform float sunPath;   // How bright the streak under the sun is.
@@ -36,9 +37,10 @@ float Above(float threshold, float value, float blur) {
 // Stars that flash up and die away, one to a cell.
 float Glitter(vec2 place, float share) {
     vec2 dice = Hash(floor(place));
-    vec2 offset = abs(fract(place) - 0.3 - 0.4 * dice.yx) * vec2(3.6, 6.0);
-    float life = 1.0 - abs(8.0 * fract(0.2 * uTime + 17.0 * dice.y) - 1.0);
-    return step(dice.x, share) * clamp(3.0 * (life - offset.x - offset.y), 0.0, 1.0);
+    vec2 offset = abs(fract(place) - 0.3 - 0.4 * dice) * vec2(3.4, 4.2);
+    float life = 1.0 - abs(6.0 * fract(0.22 * uTime + 17.0 * dice.y) - 1.0);
+    float star = offset.x + offset.y + 7.0 * offset.x * offset.y;
+    return step(fract(31.0 * dice.x), share) * clamp(2.6 * (life - star), 0.0, 1.0);
 }
 
 void main() {
@@ -60,10 +62,10 @@ void main() {
     float roll = dot(chop, vec4(0.3, -0.35, 0.2, -0.2)) + 0.4 * swell.x;
 
     float nearness = smoothstep(0.02, 0.5, steepness);
-    float edge = 0.035 + 1.1 * blur;
+    float edge = 0.02 + 0.9 * blur;
     vec3 color = mix(farColor.rgb, nearColor.rgb, nearness);
     color *= 0.95 + 0.07 * tilt + 0.05 * Above(-0.3, tilt, edge);
-    color = mix(color, crestColor.rgb, 0.13 * Above(0.25, tilt, edge) + 0.3 * Above(0.68, tilt, edge));
+    color = mix(color, crestColor.rgb, 0.15 * Above(0.2, tilt, edge) + 0.34 * Above(0.64, tilt, edge));
 
     vec2 net = 1.0 - abs(chop.xz + chop.yw * vec2(0.8, -0.8) + swell.zx * 0.4);
     net = max(net, 0.0);
@@ -71,17 +73,17 @@ void main() {
     color += caustics * nearness * dot(net * net, vec2(0.7, 0.5));
 
     vec2 wobble = vec2(roll, tilt) * (vec2(0.008, 0.004) + steepness * vec2(0.08, 0.07));
-    vec3 mirrored = textureLod(uReflection, gl_FragCoord.xy * uPixel + wobble, 0.0).rgb;
+    vec3 mirrored = textureLod(uReflection, gl_FragCoord.xy * uPixel + wobble, 0.0).rgb * mirrorTint.rgb;
     float grazing = clamp(1.0 - 2.0 * steepness + 0.18 * tilt, 0.0, 1.0);
-    color = mix(color, mirrored, mirror * (0.2 + 0.8 * grazing * grazing));
+    color = mix(color, mirrored, mirror * (0.15 + 0.85 * grazing * grazing));
 
     float aside = (ray.x / ray.z - uSunDirection.x / uSunDirection.z) / (0.04 + 0.22 * steepness);
     float underSun = 1.0 / (1.0 + aside * aside);
     float streak = underSun * (1.0 - 1.7 * steepness);
     color = mix(color, uSun, sunPath * (0.3 * streak + 0.7 * Above(1.0, tilt + 1.05 * streak, edge) * underSun));
 
-    vec2 place = vec2(ray.x / ray.z * 24.0, 36.0 * sqrt(steepness / ray.z)) + 0.12 * swell.xy;
-    color = mix(color, 0.5 + 0.5 * uSun, Glitter(place + 64.0, (0.12 + 0.8 * underSun) * (1.0 - 0.8 * nearness)));
+    float share = (0.1 + 0.9 * underSun) * (1.0 - 1.05 * nearness);
+    color = mix(color, 0.5 + 0.5 * uSun, Glitter(ray.xy / ray.z * vec2(40.0, 52.0) + 64.0, share));
 
     oColor = vec4(mix(color, uHaze, 0.55 * uHazeDensity / (uHazeDensity + inverseRange)), 1.0);
 }
