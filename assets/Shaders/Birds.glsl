@@ -4,7 +4,7 @@ VARYING vec4 vColor;
 #ifdef VERTEX
 
 void main() {
-    float turn = 0.11 * uTime;
+    float turn = 63.0 * Hourly * uTime;
     vec3 local = aPosition;
     float beat = 0.3 + 0.7 * smoothstep(-0.4, 0.4, sin(0.6 * uTime + 0.2 * local.x));
     local.y += aUv.x * beat * sin(6.0 * uTime + local.y);

@@ -9,7 +9,7 @@ VARYING vec3 vColor;
 void main() {
     vec3 position = WorldPosition();
     position += aUv.x * Wind(0.1 * position, 0.4);
-    position.x += drift * sin(0.012 * uTime);
+    position.x += drift * sin(7.0 * Hourly * uTime);
     vec3 normal = WorldNormal();
     float light = 0.5 + 0.45 * dot(normal, uLightDirection) + 0.25 * normal.y;
     vColor = aTint.rgb * mix(shaded.rgb, lit.rgb, clamp(light, 0.0, 1.0));

@@ -5,7 +5,7 @@ uniform mat4 uWorldToClip;
 uniform mat4 uPlacement;  // From the mesh's space to the world.
 uniform vec3 uEye;
 uniform vec2 uPixel;  // The size of a pixel, as a fraction of the picture.
-uniform float uTime;  // Seconds.
+uniform float uTime;  // Seconds; starts over every hour.
 uniform vec4 uTint;   // The material's colour.
 
 // The place's climate; see engine/render/Atmosphere.h.
@@ -16,6 +16,9 @@ uniform float uHazeDensity;
 
 // The reflected meshes, mirrored in the water and seen through the camera.
 uniform highp sampler2D uReflection;
+
+// Radians a second of one turn an hour. Slow motions use whole multiples, and so do not jump when the time starts over.
+const float Hourly = 6.2831853 / 3600.0;
 
 vec3 Hazed(vec3 color, float range) {
     return mix(uHaze, color, exp(-range * uHazeDensity));
