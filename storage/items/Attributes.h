@@ -9,6 +9,9 @@
 
 namespace Halvor::Storage::Items::Attributes {
 
+template <class T>
+concept NullableValue = ByteParser::Kinds::Optional<T> && !ByteParser::Kinds::TextOrCollection<typename T::value_type>;
+
 /// Stands beside each `DataAttribute`, and gives the data type of its field: null for a nullable value, which a row
 /// cannot hold.
 struct FieldDataType {
@@ -18,10 +21,7 @@ struct FieldDataType {
     static const ByteParser::DataTypes::BaseDataType* Of() {
         if constexpr (std::same_as<Value, DataTypes::LocalizedTexts>) {
             return &DataTypes::LocalizedDictionaryDataType::Instance();
-        } else if constexpr (requires {
-                                 requires ByteParser::Kinds::Optional<Value> &&
-                                              !ByteParser::Kinds::TextOrCollection<typename Value::value_type>;
-                             }) {
+        } else if constexpr (NullableValue<Value>) {
             return nullptr;
         } else {
             return &ByteParser::BaseLibrary::GetValue<Value>();

@@ -18,7 +18,8 @@ std::filesystem::path RootFolder();
 std::mutex& DiskLock();
 
 /// Deletes every subfolder of `root`, a folder relative to "LocalSaves"; files lying directly in it stay. No symbolic
-/// link is followed. Fails with `ArgumentError` for a `root` that leads elsewhere, and with `IoError`.
+/// link is followed, so nothing goes when "LocalSaves" itself is one.
+/// Fails with `ArgumentError` for a `root` that leads elsewhere, and with `IoError`.
 void UnsafeClearAllSaves(const std::string& root = "");
 
 }  // namespace Halvor::LocalSave::Util::DirUtil
