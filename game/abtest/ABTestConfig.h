@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/extensions/ABTestableSOInstaller.h"
+#include "core/extensions/game/ABTestableSOInstaller.h"
 #include "engine/assets/Asset.h"
 
 namespace Data::Config {

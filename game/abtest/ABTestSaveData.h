@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/extensions/ABTestCategory.h"
+#include "core/extensions/game/ABTestCategory.h"
 #include "core/extensions/types/IBaseDTO.h"
 #include "dataformat/DataMember.h"
 #include "runtime/TypeTable.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/extensions/ABTestCategory.h"
-#include "core/extensions/IInstaller.h"
+#include "core/extensions/game/ABTestCategory.h"
+#include "core/extensions/game/ABTestableSOInstaller.h"
 #include "runtime/Task.h"
 
 namespace Service::ABTest {

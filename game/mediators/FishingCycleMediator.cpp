@@ -1,5 +1,7 @@
 #include "game/mediators/FishingCycleMediator.h"
 
+#include <utility>
+
 namespace Mediator {
 
 void DescribeType(TypeTable<FishingActionTurn>& type) {
@@ -15,8 +17,8 @@ void DescribeType(TypeTable<FishingActionTurn>& type) {
                  {"ClaimCatchResult", ClaimCatchResult}});
 }
 
-void FishingCycleMediator::Rm(FishingActionTurn key, const Delegate<>& action) {
-    BaseViewMediator::Rm(key, action);
+void FishingCycleMediator::Rm(FishingActionTurn key, Delegate<> action) {
+    BaseViewMediator::Rm(key, std::move(action));
     const Event<>* listeners = StateRegistry.Find(key);
     if (listeners && listeners->IsEmpty()) StateRegistry.Remove(key);
 }

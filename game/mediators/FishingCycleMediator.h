@@ -26,7 +26,7 @@ void DescribeType(TypeTable<FishingActionTurn>& type);
 class FishingCycleMediator : public Halvor::MvvM::Mediator::BaseViewMediator<FishingActionTurn> {
 public:
     /// A key that loses its last listener counts as never registered.
-    void Rm(FishingActionTurn key, const Delegate<>& action) override;
+    void Rm(FishingActionTurn key, Delegate<> action) override;
     void ExecByKey(FishingActionTurn key) override;
 };
 

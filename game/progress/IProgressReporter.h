@@ -11,7 +11,7 @@ public:
     virtual ~IProgressReporter() = default;
 
     /// 1 for a catch, 0 for a loss.
-    virtual void SendFishingAttempt(int32_t result) = 0;
+    virtual void SendFishingAttempt(uint8_t successful) = 0;
     virtual void OnQuestCompleted(const std::string& questName) = 0;
 };
 

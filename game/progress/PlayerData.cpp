@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/extensions/AppLifetimeDisposer.h"
+#include "core/extensions/async/AppLifetimeDisposer.h"
 #include "game/catalogue/FishData.h"
 #include "game/mediators/FishingCycleMediator.h"
 #include "runtime/EngineLog.h"

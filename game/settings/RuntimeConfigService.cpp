@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/extensions/TaskExt.h"
+#include "core/extensions/async/TaskExt.h"
 #include "runtime/EngineLog.h"
 #include "storage/localsave/ISerialization.h"
 
