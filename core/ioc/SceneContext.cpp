@@ -12,6 +12,10 @@ void SceneContext::Describe(TypeTable<SceneContext>& type) {
     type.Field("sceneBindings", &SceneContext::_sceneBindings);
 }
 
+std::shared_ptr<IContext> SceneContext::GetParentContext() const {
+    return Injector::ScriptedContext::ContextOf(_scriptedContextReference);
+}
+
 ContextBuilder SceneContext::CreateContextBuilder() {
     return Injector::ScriptedContext::BuilderBelow(_scriptedContextReference);
 }

@@ -21,6 +21,8 @@ public:
     int ExecutionOrder() const override { return -100; }
 
 protected:
+    std::shared_ptr<IContext> GetParentContext() const;
+
     virtual ContextBuilder CreateContextBuilder();
     virtual void Install(ContextBuilder& /*contextBuilder*/) {}
     virtual void OnContextBuilt(IContext& /*context*/) {}

@@ -11,11 +11,15 @@ void ScriptedContext::Describe(TypeTable<ScriptedContext>& type) {
     type.Field("baseContextReference", &ScriptedContext::_baseContextReference);
 }
 
-ContextBuilder ScriptedContext::BuilderBelow(const ScriptedContextReference& parent) {
+std::shared_ptr<IContext> ScriptedContext::ContextOf(const ScriptedContextReference& parent) {
     std::shared_ptr<ScriptedContext> asset = parent.ScriptedContext();
     if (!asset || asset->IsDestroyed()) asset = GlobalContext::Instance();
+    return asset->Context();
+}
+
+ContextBuilder ScriptedContext::BuilderBelow(const ScriptedContextReference& parent) {
     ContextBuilder builder;
-    builder.UseParent(asset->Context());
+    builder.UseParent(ContextOf(parent));
     return builder;
 }
 

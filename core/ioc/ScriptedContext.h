@@ -13,7 +13,10 @@ class ScriptedContext : public Engine::Asset {
 public:
     static void Describe(TypeTable<ScriptedContext>& type);
 
-    /// A builder whose parent is the container of the referenced asset, or else of the global context.
+    /// The container of the referenced asset, or else of the global context.
+    static std::shared_ptr<IContext> ContextOf(const ScriptedContextReference& parent);
+
+    /// A builder whose parent is that container.
     static ContextBuilder BuilderBelow(const ScriptedContextReference& parent);
 
     /// Built at the first read.

@@ -74,7 +74,7 @@ void AudioRuntimePlayer::StopAllSfx() {
 
 void AudioRuntimePlayer::SetMusicSource(Engine::SceneObject& musicSourceObject) {
     if (_musicSource && &_musicSource->GetSceneObject() != &musicSourceObject) {
-        Log::Warn("Found another music source set before");
+        Halvor::Logger::Log::Warn("Found another music source set before");
         return;
     }
     _musicSource = musicSourceObject.GetComponent<AudioSource>();

@@ -1,0 +1,27 @@
+#include "app/AppTypes.h"
+
+#include "app/analytics/AnalyticsDaemon.h"
+#include "app/boot/BootSceneContext.h"
+#include "app/boot/BootSceneInjectReceiver.h"
+#include "app/boot/GameSceneContext.h"
+#include "app/boot/GameSceneInjectionReceiver.h"
+#include "app/boot/KeepAliveComponent.h"
+#include "app/boot/ProjectContext.h"
+#include "app/bridges/AttributionDaemon.h"
+#include "app/bridges/BaseCameraHolder.h"
+#include "app/bridges/PushMessagesReceiver.h"
+#include "app/bridges/SocialSdkDaemon.h"
+#include "runtime/Assembly.h"
+#include "ui/UiTypes.h"
+
+void RegisterAppTypes() {
+    using namespace App;
+    RegisterUiTypes();
+
+    Assembly& app = Assembly::Named("App");
+    app.Add<Boot::ProjectContext, Boot::BootSceneContext, Boot::RootSceneContext, Boot::GameSceneContext>();
+    app.Add<Boot::BootSceneInjectReceiver, Boot::GameSceneInjectionReceiver, Boot::KeepAliveComponent>();
+    app.Add<Analytics::AnalyticsDaemon, Analytics::AppLifetimeComponent>();
+    app.Add<Analytics::AttributionDaemon, Analytics::Scriptable::AnalyticsKeyHolder>();
+    app.Add<BaseCameraHolder, PushMessagesReceiver, SocialSdkDaemon>();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/extensions/game/IInjectReceiver.h"
+#include "engine/scene/Component.h"
+#include "runtime/Task.h"
+
+namespace App::Boot {
+
+/// Runs the start of a location: loads the progress and the catalogues, opens the screens hidden behind the loading
+/// bar, and then shows the heads-up display.
+class GameSceneInjectionReceiver : public Engine::Component, public Extension::IInjectReceiver {
+public:
+    static void Describe(TypeTable<GameSceneInjectionReceiver>& type);
+
+private:
+    struct Services;
+    struct Screens;
+
+    void InjectUI(Screens screens, Services services);
+    Task<> Run(Screens screens, Services services);
+    static Task<> PrepareServices(Services services);
+
+    /// Fills the picture from the end of the last scene until this one has a loading screen. May be unset.
+    Ref<Engine::SceneObject> _backdrop;
+};
+
+}  // namespace App::Boot
