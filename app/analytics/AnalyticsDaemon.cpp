@@ -44,7 +44,7 @@ AsyncHandler AnalyticsDaemon::Inject(std::shared_ptr<Halvor::LocalSave::Serializ
     services.Analytics->LogLogin();
 }
 
-void AnalyticsDaemon::SendFishingAttempt(int32_t successful) {
+void AnalyticsDaemon::SendFishingAttempt(uint8_t successful) {
     SendToBothLibraries(AnalyticsEventNames::FishingAttempt, AnalyticsParameterNames::AttemptSuccess,
                         ToText(successful));
 }

@@ -22,7 +22,7 @@ public:
     AsyncHandler Inject(std::shared_ptr<Halvor::LocalSave::Serialization::ISerialization> serialization,
                         std::shared_ptr<CloudService::CloudServiceCore> cloudServices);
 
-    void SendFishingAttempt(int32_t successful) override;
+    void SendFishingAttempt(uint8_t successful) override;
     void OnQuestCompleted(const std::string& questName) override;
 
 private:
