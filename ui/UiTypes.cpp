@@ -22,6 +22,14 @@
 #include "ui/Mvvm/FishingProcess/StickyView/StickyFishingProcessViewInstaller.h"
 #include "ui/Mvvm/Hud/Hud.h"
 #include "ui/Mvvm/Load/LoadView.h"
+#include "ui/Mvvm/Location/FishLocationView.h"
+#include "ui/Mvvm/Popup/CastResultPopup.h"
+#include "ui/Mvvm/Popup/NewLocationPopup.h"
+#include "ui/Mvvm/Popup/NewQuestPopup.h"
+#include "ui/Mvvm/Popup/QuestCompletePopup.h"
+#include "ui/Mvvm/Shop/ShopView.h"
+#include "ui/Mvvm/Tutorial/DummyTutorialScreen.h"
+#include "ui/Mvvm/Tutorial/StickyFishingTutorialScreen.h"
 
 namespace {
 
@@ -46,6 +54,20 @@ void RegisterHud(Assembly& assembly) {
                  QuestHudWidget>();
 }
 
+void RegisterPopups(Assembly& assembly) {
+    using namespace UI::Mvvm;
+    assembly.Add<Popup::CastResultPopup, Popup::NewLocationPopup, Popup::NewQuestPopup, Popup::QuestCompletePopup>();
+    assembly.Add<Location::FishLocationView, Location::Component::LocationPreviewCard,
+                 Location::Component::LocationStatusBtn>();
+    assembly.Add<Shop::ShopView, Shop::Component::LureShopCardPreview, Shop::Component::UseLureBtn>();
+}
+
+void RegisterTutorials(Assembly& assembly) {
+    using namespace UI::Mvvm::Tutorial;
+    assembly.Add<Dummy::DummyTutorialScreen, Dummy::DummyTutorialScreenInstaller>();
+    assembly.Add<StickyFishing::StickyFishingTutorialScreen, StickyFishing::StickyFishingTutorialScreenInstaller>();
+}
+
 void RegisterRegularFishing(Assembly& assembly) {
     using namespace UI::Mvvm::FishingProcess::RegularView;
     assembly.Add<RegularFishingProcessView, RegularFishingProcessViewInstaller>();
@@ -68,6 +90,8 @@ void RegisterUiTypes() {
     RegisterLibrary(assembly);
     RegisterCommonScreens(assembly);
     RegisterHud(assembly);
+    RegisterPopups(assembly);
+    RegisterTutorials(assembly);
     RegisterRegularFishing(assembly);
     RegisterStickyFishing(assembly);
 }

@@ -1,5 +1,6 @@
 #include "ui/Lib/Animation/ExternalAnimator.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/extensions/animation/AnimationAsync.h"
@@ -38,17 +39,11 @@ Task<> ExternalAnimator::PlayState(AnimStateKey state) {
 }
 
 Task<> ExternalAnimator::Animate(float alpha, float scale, Ease ease) {
-    _cts = {};
+    std::exchange(_cts, {}).Cancel();
     const std::vector<Task<>> tweens{
         Extension::AnimationAsync::Fade(_canvasGroup, FadeTime, alpha, _cts.Token()),
         Extension::AnimationAsync::LerpScale(&GetTransform(), ScaleTime, Engine::Vector3(scale), _cts.Token(), ease)};
-    try {
-        co_await WhenAll(tweens);
-    } catch (const NullReferenceError&) {
-        // An earlier call's tweens are out of OnDestroy's reach, and end by finding their target gone.
-        if (!IsDestroyed()) throw;
-    }
-    _cts.Cancel();
+    return WhenAll(tweens);
 }
 
 }  // namespace UI::Lib::Animation

@@ -16,8 +16,8 @@ class ExternalAnimator : public Engine::Component {
 public:
     static void Describe(TypeTable<ExternalAnimator>& type);
 
-    /// Ends with the animation. The forced states animate nothing. An earlier call runs on beside a later one, and
-    /// cuts it short when it ends.
+    /// Ends with the animation. The forced states animate nothing. A later call takes over from an earlier one,
+    /// which then ends in the next frame.
     Task<> PlayState(AnimStateKey state);
 
 protected:
