@@ -5,6 +5,7 @@
 
 #include "core/extensions/utility/GraphicExtension.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 namespace UI::Lib::Fx {
 
