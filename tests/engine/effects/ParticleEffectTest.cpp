@@ -1,5 +1,4 @@
 #include "engine/effects/ParticleEffect.h"
-
 #include "tests/support/engine/EngineTest.h"
 
 namespace Engine {

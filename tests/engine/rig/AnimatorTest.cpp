@@ -1,5 +1,4 @@
 #include "engine/rig/Animator.h"
-
 #include "tests/support/engine/EngineTest.h"
 
 namespace Engine {

@@ -1,8 +1,7 @@
-#include "engine/rig/ChainConstraint.h"
-
 #include <cmath>
 #include <string>
 
+#include "engine/rig/ChainConstraint.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Engine {
