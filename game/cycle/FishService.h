@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "game/cycle/IRuntimeFishData.h"
+#include "game/mediators/FishingCycleMediator.h"
 #include "game/rod/IkTarget.h"
 #include "game/surface/IFishingAreaSpawner.h"
 #include "runtime/Cancellation.h"
@@ -20,6 +22,10 @@ public:
                 std::shared_ptr<RuntimeConfigService> configService,
                 std::shared_ptr<Data::IRuntimeFishData> runtimeFishData);
 
+    void SetCycleMediator(std::shared_ptr<Mediator::FishingCycleMediator> mediator) {
+        _cycleMediator = std::move(mediator);
+    }
+
     /// Swims round the spawner's control points, starting towards the second, until `token` is cancelled.
     /// The callbacks, which may be empty, run at every step and at the start of every leg.
     Task<> Run(Delegate<> onFishPositionChanged, Delegate<> onFishRunChangeDirection, CancellationToken token);
@@ -35,6 +41,7 @@ private:
     std::shared_ptr<IFishingAreaSpawner> _fishingAreaSpawner;
     std::shared_ptr<RuntimeConfigService> _configService;
     std::shared_ptr<Data::IRuntimeFishData> _runtimeFishData;
+    std::shared_ptr<Mediator::FishingCycleMediator> _cycleMediator;
 };
 
 }  // namespace Service
