@@ -1,5 +1,6 @@
 #include "dataformat/contract/BaseDataType.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "dataformat/InternalLog.h"
@@ -16,6 +17,12 @@ std::string BaseDataType::Name() const {
 bool BaseDataType::IsObjectsChanged(const AnyValue& oldObj, const AnyValue& newObj) const {
     if (oldObj.IsNull() || newObj.IsNull()) return oldObj.IsNull() != newObj.IsNull();
     return ObjectsDiffer(oldObj, newObj);
+}
+
+bool BaseDataType::HasBytesNeeded(const BinaryReader& reader) const {
+    const size_t needed = std::max<size_t>(BytesNeeded(), 1);
+    _bytesNeeded.store(needed, std::memory_order_relaxed);
+    return reader.Remaining() >= needed;
 }
 
 void BaseDataType::LogReadFailure() const {

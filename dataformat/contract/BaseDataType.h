@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,8 +58,7 @@ protected:
     virtual size_t BytesNeeded() const { return Size(); }
 
     bool CanRead(const BinaryReader& reader) const {
-        const size_t left = reader.Remaining();
-        return left >= UINT8_MAX || (left > 0 && left >= BytesNeeded());
+        return reader.Remaining() >= _bytesNeeded.load(std::memory_order_relaxed) || HasBytesNeeded(reader);
     }
 
     /// Logs the failure that is being handled.
@@ -70,11 +70,15 @@ private:
 
     explicit BaseDataType(const TypeInfo& sourceType) : _sourceType(sourceType) {}
 
+    bool HasBytesNeeded(const BinaryReader& reader) const;
+
     virtual bool ObjectsDiffer(const AnyValue& oldObj, const AnyValue& newObj) const = 0;
     virtual std::string ViewStringOfObject(const AnyValue& data) const = 0;
     virtual std::string EditStringOfObject(const AnyValue& data) const = 0;
 
     const TypeInfo& _sourceType;
+    mutable std::atomic<size_t> _bytesNeeded =
+        SIZE_MAX;  // Noted at the first read, to spare the others a virtual call.
 };
 
 namespace detail {

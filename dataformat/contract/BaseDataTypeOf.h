@@ -72,7 +72,7 @@ public:
 protected:
     BaseDataTypeOf() : BaseDataType(TypeOf<T>()) {}
 
-    /// Decodes one value, or fails. At least one byte is left, and at least `BytesNeeded` unless that is above 255.
+    /// Decodes one value, or fails. At least one byte is left, and at least `BytesNeeded`.
     virtual T Read(BinaryReader& reader) const = 0;
 
 private:

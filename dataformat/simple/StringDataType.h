@@ -22,7 +22,7 @@ public:
     std::string CustomParse(std::string_view value) const override { return std::string(value); }
 
 protected:
-    std::string Read(BinaryReader& reader) const override { return reader.ReadString(); }
+    [[gnu::flatten]] std::string Read(BinaryReader& reader) const override { return reader.ReadString(); }
 };
 
 }  // namespace Halvor::ByteParser::DataTypes::Simple

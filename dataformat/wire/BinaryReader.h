@@ -57,13 +57,10 @@ public:
 
     /// Malformed UTF-8 is replaced by U+FFFD. A malformed length fails with `FormatError`.
     std::string ReadString() {
-        char text[Utf8::ShortText];
-        const size_t length = Remaining() > 0 ? *_at : 0;
-        if (length > Utf8::ShortText || length >= Remaining() || !Utf8::CopyShort(_at + 1, length, text)) {
-            return ReadAnyString();
-        }
-        _at += 1 + length;
-        return {reinterpret_cast<const char*>(_at - length), length};
+        if (Remaining() < Utf8::ShortText || *_at >= Utf8::AsciiPrefix(_at)) return ReadAnyString();
+        const uint8_t* const block = _at;
+        _at += 1 + *block;
+        return ShortString(block);
     }
 
     /// Call it before making room for a stored number of elements. Fails with `FormatError` when the number lies
@@ -74,6 +71,14 @@ public:
 
 private:
     friend class Nesting<BinaryReader>;
+
+    /// From a length and the bytes after it. Copying all that fits in a string without allocating, and dropping the
+    /// surplus, is much quicker than copying the right number.
+    static std::string ShortString(const uint8_t* block) {
+        std::string text(reinterpret_cast<const char*>(block + 1), Utf8::ShortText - 1);
+        text.erase(*block % Utf8::ShortText);
+        return text;
+    }
 
     std::string ReadAnyString();
     void AllowPadding(uint64_t missing);

@@ -28,6 +28,7 @@ Sequence FirstSequence(std::string_view text) {
 }  // namespace
 
 bool IsWellFormed(std::string_view text) {
+    while (text.size() >= ShortText && AsciiPrefix(text.data()) == ShortText) text.remove_prefix(ShortText);
     while (!text.empty()) {
         const Sequence sequence = FirstSequence(text);
         if (!sequence.IsWhole) return false;

@@ -50,7 +50,7 @@ TEST_F(SimpleTypes, TextsOfEveryLengthKeepEveryByte) {
 
     std::string text;
     for (char letter = 'A'; letter <= 'Z'; text += letter++) {
-        EXPECT_EQ(ToDataType<std::string>(ToBytes(text)), text);
+        EXPECT_EQ(ToDataType<Texts>(ToBytes(Texts(20, text))), Texts(20, text));
         EXPECT_EQ(ToDataType<std::string>(ToBytes(text + "é€🐟")), text + "é€🐟");
         for (size_t at = 0; at < text.size(); ++at) {
             std::string spoiled = text;
@@ -58,6 +58,7 @@ TEST_F(SimpleTypes, TextsOfEveryLengthKeepEveryByte) {
             EXPECT_THROW(ToBytes(spoiled), ArgumentError);
             Bytes bytes = ToBytes(text);
             bytes[1 + at] = 0xFF;
+            bytes.resize(40, 'x');
             EXPECT_EQ(ToDataType<std::string>(bytes), spoiled.replace(at, 1, "\uFFFD"));
         }
     }
