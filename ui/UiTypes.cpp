@@ -2,11 +2,20 @@
 
 #include "game/GameTypes.h"
 #include "runtime/Assembly.h"
+#include "ui/Lib/ActionComponent/ActionBoolToggle.h"
+#include "ui/Lib/ActionComponent/ActionDropdown.h"
+#include "ui/Lib/ActionComponent/ActionSlider.h"
+#include "ui/Lib/ActionComponent/CustomDropdownWrapper.h"
 #include "ui/Lib/ActionComponent/DoubleClickDetector.h"
+#include "ui/Lib/ActionComponent/FlexibleGridLayout.h"
 #include "ui/Lib/ActionComponent/Selection/UISelectScale.h"
+#include "ui/Lib/ActionComponent/SkewedGridLayoutGroup.h"
 #include "ui/Lib/Animation/ExternalAnimator.h"
+#include "ui/Lib/CanvasSafeAreaHandler.h"
+#include "ui/Lib/Containers/ItemToggleContainer.h"
 #include "ui/Lib/CustomBtn/CaptionBtn.h"
 #include "ui/Lib/CustomBtn/HeldBtn.h"
+#include "ui/Lib/FrameRateCounter.h"
 #include "ui/Lib/Fx/UIPulse.h"
 #include "ui/Lib/PickSys/PickItem.h"
 #include "ui/Lib/PickSys/PickSystem.h"
@@ -14,6 +23,8 @@
 #include "ui/Mvvm/Boot/SceneReveal.h"
 #include "ui/Mvvm/Common/CanvasViewRoot.h"
 #include "ui/Mvvm/Common/FadeTestWidget.h"
+#include "ui/Mvvm/Config/RuntimeSettingsView.h"
+#include "ui/Mvvm/Config/SettingsTab.h"
 #include "ui/Mvvm/FishBaiting/FishBaitingView.h"
 #include "ui/Mvvm/FishingProcess/RegularView/RegularFishingProcessView.h"
 #include "ui/Mvvm/FishingProcess/RegularView/RegularFishingProcessViewInstaller.h"
@@ -38,6 +49,16 @@ void RegisterLibrary(Assembly& assembly) {
     assembly.Add<ActionComponent::DoubleClickDetector, ActionComponent::Selection::UISelectScale>();
     assembly.Add<Animation::ExternalAnimator, Bar::UIProgressBar, CustomBtn::CaptionBtn, CustomBtn::HeldBtn>();
     assembly.Add<Fx::UIPulse, Fx::UIRays, Fx::UIRaysAnimator, PickSys::PickItem, PickSys::PickSystem>();
+    assembly.Add<ActionComponent::FlexibleGridLayout, ActionComponent::SkewedGridLayoutGroup>();
+    assembly.Add<CanvasSafeAreaHandler, FrameRateCounter>();
+}
+
+void RegisterTuning(Assembly& assembly) {
+    using namespace UI::Lib::ActionComponent;
+    using namespace UI::Lib::Containers;
+    using namespace UI::Mvvm::Config::RuntimeDesign;
+    assembly.Add<ActionBoolToggle, ActionDropdown, ActionSlider, BaseToggleItem, CustomDropdownWrapper>();
+    assembly.Add<ItemContainer, ItemToggleContainer, SettingItemsContainer, RuntimeSettingsView, SettingsTab>();
 }
 
 void RegisterCommonScreens(Assembly& assembly) {
@@ -88,6 +109,7 @@ void RegisterUiTypes() {
 
     Assembly& assembly = Assembly::Named("Game");
     RegisterLibrary(assembly);
+    RegisterTuning(assembly);
     RegisterCommonScreens(assembly);
     RegisterHud(assembly);
     RegisterPopups(assembly);
