@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,10 +63,9 @@ protected:
         dictionary.Reserve(std::min(count, reader.Remaining()));
         for (size_t i = 0; i < count; ++i) {
             const size_t start = reader.Position();
-            Key key = _keyDataType.ReadData(reader);
+            const bool isNew = dictionary.TryAdd(ReadKey(reader), Value());
             Value value = _valueDataType.ReadData(reader);
-            RequireKey(key);
-            dictionary.TryAdd(std::move(key), std::move(value));
+            if (isNew) std::prev(dictionary.end())->second = std::move(value);
             if (reader.Position() == start) break;  // The data has run out, and every further entry would be this one.
         }
         return dictionary;
@@ -85,6 +85,12 @@ protected:
 private:
     static void RequireKey(const Key& key) {
         if (Kinds::IsNull(key)) throw ArgumentNullError("key");
+    }
+
+    Key ReadKey(BinaryReader& reader) const {
+        Key key = _keyDataType.ReadData(reader);
+        RequireKey(key);
+        return key;
     }
 
     template <class Piece>

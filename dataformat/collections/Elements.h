@@ -16,14 +16,6 @@ void Write(const BaseDataTypeOf<E>& dataType, BinaryWriter& writer, const Sequen
     for (const E& element : elements) dataType.WriteElement(writer, element);
 }
 
-/// Has a text read straight into its place, since moving a short one costs more than reading it.
-struct NextText {
-    const BaseDataTypeOf<std::string>& DataType;
-    BinaryReader& Reader;
-
-    explicit operator std::string() const { return DataType.ReadData(Reader); }
-};
-
 /// Elements beyond the data take their default.
 template <class Sequence, class E>
 Sequence Read(const BaseDataTypeOf<E>& dataType, BinaryReader& reader, size_t count) {
@@ -31,7 +23,7 @@ Sequence Read(const BaseDataTypeOf<E>& dataType, BinaryReader& reader, size_t co
     if constexpr (requires { elements.reserve(count); }) elements.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         if constexpr (std::same_as<E, std::string>) {
-            elements.emplace_back(NextText{dataType, reader});
+            elements.emplace_back(NextValue<E>{dataType, reader});
         } else {
             elements.push_back(dataType.ReadData(reader));
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dataformat/contract/BaseDataTypeOf.h"
 #include "dataformat/contract/InnerDataType.h"
@@ -32,7 +32,7 @@ public:
     std::string ToEditString(const Value& data) const override { return data ? _dataType.ToEditString(*data) : ""; }
 
 protected:
-    Value Read(BinaryReader& reader) const override { return _dataType.ReadData(reader); }
+    Value Read(BinaryReader& reader) const override { return Value(std::in_place, NextValue<T>{_dataType, reader}); }
 
 private:
     const BaseDataTypeOf<T>& _dataType = BaseLibrary::GetValue<T>();

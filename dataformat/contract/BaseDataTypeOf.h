@@ -85,4 +85,13 @@ private:
     std::string EditStringOfObject(const AnyValue& data) const final { return ToEditString(Unbox(data)); }
 };
 
+/// Given to an `emplace`, has a value read straight into its place. Moving a short text costs more than reading it.
+template <class T>
+struct NextValue {
+    const BaseDataTypeOf<T>& DataType;
+    BinaryReader& Reader;
+
+    operator T() const { return DataType.ReadData(Reader); }
+};
+
 }  // namespace Halvor::ByteParser::DataTypes

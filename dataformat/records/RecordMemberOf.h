@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +31,13 @@ public:
         return field ? WriteValue(writer, *field) : WriteProperty(writer, record);
     }
 
-    void Read(BinaryReader& reader, void* record) const override { Set(record, _dataType.ReadData(reader)); }
+    void Read(BinaryReader& reader, void* record) const override {
+        if constexpr (std::is_nothrow_default_constructible_v<T>) {
+            if (T* field = FieldIn(record)) return ReadInPlace(reader, field);
+        }
+        Set(record, _dataType.ReadData(reader));
+    }
+
     void Clear(void* record) const override { Set(record, Zero()); }
 
     void SetDefault(void* record) const override {
@@ -60,6 +67,17 @@ private:
             *field = std::move(value);
         } else {
             Assign(record, std::move(value));
+        }
+    }
+
+    /// Saves moving the value into the field.
+    void ReadInPlace(BinaryReader& reader, T* field) const {
+        std::destroy_at(field);
+        try {
+            new (field) T(_dataType.ReadData(reader));
+        } catch (...) {
+            new (field) T();
+            throw;
         }
     }
 

@@ -1,6 +1,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dataformat/BaseLibrary.h"
@@ -36,6 +37,7 @@ void CreateBuiltIns(AddBuiltIn add) {
     AddFamilies<BooleanDataType, ByteDataType, SByteDataType, ShortDataType, UShortDataType, IntDataType, UIntDataType,
                 LongDataType, ULongDataType, FloatDataType, DoubleDataType, StringDataType, GuidDataType, ColorDataType,
                 ImageDataType, DateDataType>(add);
+    Declare<AnyValue>();
 }
 
 }  // namespace Halvor::ByteParser::BaseLibrary::detail

@@ -68,9 +68,8 @@ void CreateBuiltIns(void (*add)(std::unique_ptr<DataTypes::BaseDataType>));
 
 }  // namespace detail
 
-/// The data type with which the registry started, even after `Add` has replaced it. There is one for each simple type
-/// and for its array; for its nullable, except text; for a list of numbers or identifiers; and for a two-dimensional
-/// array of those, of booleans or of texts. Fails with `InvalidOperationError` for any other T.
+/// The data type with which the registry started, even after `Add` has replaced it. Fails with
+/// `InvalidOperationError` unless dataformat/registry/BuiltIns.h lists T.
 template <class T>
 const DataTypes::BaseDataTypeOf<T>& BuiltIn() {
     static const auto& builtIn = static_cast<const DataTypes::BaseDataTypeOf<T>&>(detail::BuiltInOf(TypeOf<T>()));

@@ -3,6 +3,7 @@
 
 #include "core/extensions/accessors/PropertyInfoHelper.h"
 #include "dataformat/records/IBaseDTOExt.h"
+#include "dataformat/registry/BuiltIns.h"
 #include "runtime/Assembly.h"
 #include "tests/dataformat/FormatTest.h"
 #include "tests/dataformat/SampleRecords.h"
@@ -50,9 +51,10 @@ protected:
 };
 
 TEST_F(Registry, StartsWithTheBuiltInsAndMakesEachOtherDataTypeOnce) {
-    EXPECT_EQ(&GetValue(TypeOf<ArrayOf<int32_t>>()), &BaseLibrary::BuiltIn<ArrayOf<int32_t>>());
+    EXPECT_EQ(&GetValue(TypeOf<ArrayOf<int32_t>>()), &BaseLibrary::IntArray());
     EXPECT_EQ(Assembly::Named("Halvor.ByteParser").Types().size(), 71U);
-    EXPECT_EQ(GetValue<std::optional<Date>>().Name(), "NullableDateDataType");
+    EXPECT_EQ(BaseLibrary::NDate().Name(), "NullableDateDataType");
+    EXPECT_EQ(GetValue(TypeOf<AnyValue>()).Name(), "ObjectDataType");
     EXPECT_EQ(GetValue<ArrayOf<std::optional<bool>>>().Name(), "GenericArrayDataType");
 
     const BaseDataType& texts = GetValue<Texts>();
