@@ -11,6 +11,15 @@
 #include "app/bridges/BaseCameraHolder.h"
 #include "app/bridges/PushMessagesReceiver.h"
 #include "app/bridges/SocialSdkDaemon.h"
+#include "app/developer/DebugSphereMarker.h"
+#include "app/developer/DeveloperContext.h"
+#include "app/developer/ProbabilityTestsContext.h"
+#include "app/developer/ProbabilityTestsReceiver.h"
+#include "app/developer/RodCraftSceneContext.h"
+#include "app/developer/RuntimeQuestTests.h"
+#include "app/developer/TestAnalytics.h"
+#include "app/developer/TestBootSceneContext.h"
+#include "app/developer/TestBootSceneInjectReceiver.h"
 #include "runtime/Assembly.h"
 #include "ui/UiTypes.h"
 
@@ -24,4 +33,8 @@ void RegisterAppTypes() {
     app.Add<Analytics::AnalyticsDaemon, Analytics::AppLifetimeComponent>();
     app.Add<Analytics::AttributionDaemon, Analytics::Scriptable::AnalyticsKeyHolder>();
     app.Add<BaseCameraHolder, PushMessagesReceiver, SocialSdkDaemon>();
+
+    app.Add<Test::DeveloperContext, Test::ProbabilityTestsContext, Test::RodCraftSceneContext>();
+    app.Add<Test::ProbabilityTestsReceiver, Test::RuntimeQuestTests, Test::TestAnalytics, Test::DebugSphereMarker>();
+    app.Add<Test::TestBootSceneContext, Test::TestBootSceneInjectReceiver>();
 }

@@ -1,6 +1,7 @@
 #include "app/boot/SceneContextExt.h"
 
 #include "app/boot/GameScreens.h"
+#include "core/extensions/async/AppLifetimeDisposer.h"
 #include "game/catalogue/FishData.h"
 #include "game/cycle/FishService.h"
 #include "game/cycle/RodService.h"
@@ -8,6 +9,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/settings/RuntimeConfigService.h"
 #include "runtime/EngineLog.h"
+#include "storage/localsave/ISerialization.h"
 
 namespace App::Boot::SceneContextExt {
 

@@ -1,0 +1,167 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "app/Launcher.h"
+#include "app/analytics/AnalyticsDaemon.h"
+#include "app/boot/GameSceneContext.h"
+#include "app/boot/GameScreens.h"
+#include "app/developer/ProbabilityTestsReceiver.h"
+#include "app/developer/TestAnalytics.h"
+#include "core/extensions/game/TimeUtil.h"
+#include "game/progress/PlayerData.h"
+#include "tests/support/engine/UiTest.h"
+#include "ui/Mvvm/Boot/BootView.h"
+
+namespace {
+
+using App::Boot::Hud;
+using Engine::World;
+using Extension::ABTestCategory;
+using Service::PlayerData;
+using testing::Contains;
+using testing::HasSubstr;
+using UI::Mvvm::App::Boot::BootView;
+
+class StartTest : public UiTest {
+protected:
+    ~StartTest() override { host.reset(); }
+
+    /// Takes the orderly exit and starts the game again over the same data folder.
+    void Launch(const App::LaunchOptions& options = {.Category = ABTestCategory::B}) {
+        host.reset();
+        _launcher.emplace(dataFolder.Path(), options);
+        Restart();
+        _launcher->Start();
+    }
+
+    /// False when the run ends first.
+    template <class View>
+    bool StepUntilShown() {
+        StepUntil([] { return ExitStatus() || World::Current().Find<View>(); }, 600);
+        return !ExitStatus() && World::Current().Find<View>();
+    }
+
+    bool EnterLocation() {
+        if (!StepUntilShown<BootView>()) return false;
+        Step(5);
+        Tap(Engine::Vector2{270, 480});
+        return StepUntilShown<Hud>();
+    }
+
+    static std::shared_ptr<PlayerData> Player() {
+        return World::Current().Find<App::Boot::GameSceneContext>()->Context()->Resolve<PlayerData>();
+    }
+
+    static std::optional<int> ExitStatus() { return Engine::Application::Current().ExitStatus; }
+
+private:
+    std::optional<App::Launcher> _launcher;
+};
+
+TEST_F(StartTest, ProgressOutlivesARestartButNotANewVersion) {
+    Launch();
+    ASSERT_TRUE(EnterLocation());
+    Player()->SetMoney(321);
+    Await(Player()->ApplyFishingLocation("Hawaii"));
+
+    Launch({.Category = ABTestCategory::A});
+    ASSERT_TRUE(EnterLocation());
+    EXPECT_EQ(World::Current().ActiveScene().Name(), "Hawaii");
+    EXPECT_FALSE(World::Current().FindScene("BootScene"));
+    EXPECT_EQ(Player()->Money(), 321U);
+
+    extraAssets.Write("AppSemanticVersion.yaml", "{asset: AppSemanticVersion, semVer: 99.0.0}");
+    Launch();
+    ASSERT_TRUE(EnterLocation());
+    EXPECT_EQ(World::Current().ActiveScene().Name(), "MediterraneanSea");
+    EXPECT_EQ(Player()->Money(), 0U);
+}
+
+TEST_F(StartTest, ASwitchFreesTheOldScenesServicesAndKeepsTheDaemon) {
+    Launch();
+    ASSERT_TRUE(EnterLocation());
+    const auto daemon = World::Current().Find<App::Analytics::AnalyticsDaemon>();
+    const std::weak_ptr<PlayerData> oldPlayer = Player();
+    const Ref<Hud> oldHud = World::Current().Find<Hud>();
+
+    Await(Player()->ApplyFishingLocation("Hawaii"));
+    World::Current()
+        .Find<App::Boot::GameSceneContext>()
+        ->Context()
+        ->Resolve<Mediator::SwitchSceneMediator>()
+        ->ExecByKey(Mediator::SceneMediationKey::SceneLoad);
+    ASSERT_TRUE(StepUntil([&] { return !oldHud; }));
+    ASSERT_TRUE(StepUntilShown<Hud>());
+    Step(120);
+
+    EXPECT_THAT(log.Lines(), Contains("Before context dispose. MediterraneanSea"));
+    EXPECT_TRUE(oldPlayer.expired());
+    EXPECT_THAT(World::Current().FindAll<App::Analytics::AnalyticsDaemon>(), testing::ElementsAre(daemon));
+}
+
+TEST_F(StartTest, TheGameStartsWithoutANetworkAndWithoutAWritableDisk) {
+    dataFolder.Write("LocalSaves", "A file stands where the folder should be.");
+    Launch({.Offline = true});
+    EXPECT_TRUE(EnterLocation());
+    host.reset();
+    EXPECT_FALSE(log.TakeErrors().empty());
+}
+
+TEST_F(StartTest, ABadAssetIsNamedAndEndsTheRunWithAFailure) {
+    for (const std::string file : {"Config/FishConfig.yaml", "Screens/BootView.yaml", "Stages/Tackle.yaml",
+                                   "DataObjects/Elements/Lure/MoonJig.yaml", "Screens/ShopView.yaml"}) {
+        SCOPED_TRACE(file);
+        extraAssets.Write(file, "components: {NoSuchComponent: {}}");
+        Launch();
+        EXPECT_FALSE(EnterLocation());
+        EXPECT_EQ(ExitStatus(), 1);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(file)));
+        std::filesystem::remove(extraAssets.Path() / file);
+    }
+}
+
+TEST_F(StartTest, AnExitAtAnyFrameOfTheStartLogsNoError) {
+    for (int frames = 0; frames < 30; ++frames) {
+        Launch();
+        Step(frames);
+    }
+    for (int frames = 0; frames < 60; frames += 3) {
+        Launch();
+        ASSERT_TRUE(StepUntilShown<BootView>());
+        Step(2);
+        Tap(Engine::Vector2{270, 480});
+        Step(frames);
+    }
+}
+
+TEST_F(StartTest, EveryFirstSceneStartsWithoutAnError) {
+    for (const std::string& scene : App::Launcher::SceneNames()) {
+        Launch({.Scene = scene});
+        Step(90);
+        EXPECT_FALSE(ExitStatus()) << scene;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << scene;
+    }
+}
+
+TEST_F(StartTest, TheDeveloperScenesDrawFishCountDaysAndShowThePicker) {
+    Launch({.Scene = "ProbabilityTests"});
+    Step(60);
+    const auto bench = World::Current().Find<App::Test::ProbabilityTestsReceiver>();
+    bench->SetLure(bench->GetLocationLures("MediterraneanSea").front()->FileName);
+    EXPECT_THAT(bench->GetTestLocation("MediterraneanSea")->Fishes, Contains(bench->CatchFish()));
+
+    Launch({.Scene = "QuestTests"});
+    const auto analytics = World::Current().Find<App::Test::TestAnalytics>();
+    analytics->InstallTime = Extension::TimeUtil::GetUnixTime() - Extension::TimeUtil::DayInSec * 3 / 2;
+    analytics->TestD2();
+    analytics->TestD1();
+    EXPECT_THAT(log.Lines(), testing::AllOf(Contains("D1 is valid."), testing::Not(Contains("D2 is valid."))));
+
+    Launch({.Scene = "TestBoot"});
+    EXPECT_TRUE(StepUntilShown<App::Boot::FishLocationView>());
+}
+
+}  // namespace
