@@ -11,6 +11,7 @@
 #include "core/extensions/game/CommonExtensions.h"
 #include "engine/scene/Camera.h"
 #include "game/catalogue/FishData.h"
+#include "game/cycle/FishService.h"
 #include "game/cycle/RodService.h"
 #include "game/mediators/FishingCycleMediator.h"
 #include "game/mediators/HudMediator.h"
@@ -23,6 +24,7 @@ namespace App::Boot {
 struct GameSceneInjectionReceiver::Services {
     std::shared_ptr<Service::IFishingAreaSpawner> AreaSpawner;
     std::shared_ptr<Service::RodService> Rod;
+    std::shared_ptr<Service::FishService> Fish;
     std::shared_ptr<Service::PlayerData> Player;
     std::shared_ptr<Service::FishData> FishData;
     std::shared_ptr<Service::LureData> LureData;
@@ -121,6 +123,7 @@ Task<> GameSceneInjectionReceiver::PrepareServices(Services services) {
 
     // In this order, so that a loss is booked before the rod reacts to it.
     services.Player->SetCycleMediator(services.CycleMediator);
+    services.Fish->SetCycleMediator(services.CycleMediator);
     services.Rod->SetCycleMediator(services.CycleMediator);
     services.AreaSpawner->Init();
 

@@ -31,7 +31,7 @@ glm::ivec2 ParseSize(std::string_view text) {
     constexpr int Largest = 8192;
 
     const size_t cross = text.find('x');
-    const auto side = [text](std::string_view digits) {
+    const auto side = [&](std::string_view digits) {
         const int pixels = NumberText::TryParse<int>(digits).value_or(0);
         if (pixels >= Smallest && pixels <= Largest) return pixels;
         throw CLI::ValidationError("--size",

@@ -108,6 +108,12 @@ void SceneObject::UpdateActivity() {
 
 void SceneObject::Notify(std::vector<Component*> affected, bool activated) {
     std::ranges::stable_sort(affected, {}, &Component::ExecutionOrder);
+    if (activated) {
+        // All are listed first, so that a creation step can find components whose own is still to come.
+        for (Component* component : affected) {
+            if (!component->_created && !component->_tornDown) World::Current().Enlist(*component);
+        }
+    }
     // When a widget hides itself on creation, the components below it are still created now.
     for (Component* component : affected) {
         if (activated) component->Create();

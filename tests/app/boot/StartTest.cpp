@@ -114,8 +114,8 @@ TEST_F(StartTest, ABadAssetIsNamedAndEndsTheRunWithAFailure) {
     for (const std::string file : {"Config/FishConfig.yaml", "Screens/BootView.yaml", "Stages/Tackle.yaml",
                                    "DataObjects/Elements/Lure/MoonJig.yaml", "Screens/ShopView.yaml"}) {
         SCOPED_TRACE(file);
-        extraAssets.Write(file, "components: {NoSuchComponent: {}}");
-        Launch();
+        extraAssets.Write(file, "{unclosed: [");
+        Launch({});
         EXPECT_FALSE(EnterLocation());
         EXPECT_EQ(ExitStatus(), 1);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(file)));
