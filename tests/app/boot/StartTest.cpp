@@ -12,7 +12,7 @@
 #include "app/developer/TestAnalytics.h"
 #include "core/extensions/game/TimeUtil.h"
 #include "game/progress/PlayerData.h"
-#include "tests/support/engine/UiTest.h"
+#include "tests/app/LaunchTest.h"
 #include "ui/Mvvm/Boot/BootView.h"
 
 namespace {
@@ -25,41 +25,7 @@ using testing::Contains;
 using testing::HasSubstr;
 using UI::Mvvm::App::Boot::BootView;
 
-class StartTest : public UiTest {
-protected:
-    ~StartTest() override { host.reset(); }
-
-    /// Takes the orderly exit and starts the game again over the same data folder.
-    void Launch(const App::LaunchOptions& options = {.Category = ABTestCategory::B}) {
-        host.reset();
-        _launcher.emplace(dataFolder.Path(), options);
-        Restart();
-        _launcher->Start();
-    }
-
-    /// False when the run ends first.
-    template <class View>
-    bool StepUntilShown() {
-        StepUntil([] { return ExitStatus() || World::Current().Find<View>(); }, 600);
-        return !ExitStatus() && World::Current().Find<View>();
-    }
-
-    bool EnterLocation() {
-        if (!StepUntilShown<BootView>()) return false;
-        Step(5);
-        Tap(Engine::Vector2{270, 480});
-        return StepUntilShown<Hud>();
-    }
-
-    static std::shared_ptr<PlayerData> Player() {
-        return World::Current().Find<App::Boot::GameSceneContext>()->Context()->Resolve<PlayerData>();
-    }
-
-    static std::optional<int> ExitStatus() { return Engine::Application::Current().ExitStatus; }
-
-private:
-    std::optional<App::Launcher> _launcher;
-};
+using StartTest = LaunchTest;
 
 TEST_F(StartTest, ProgressOutlivesARestartButNotANewVersion) {
     Launch();

@@ -1,0 +1,100 @@
+#include <filesystem>
+
+#include "engine/ui/Slider.h"
+#include "tests/app/LaunchTest.h"
+
+namespace {
+
+using UI::Lib::Containers::ItemContainer;
+
+class TuningPanelTest : public LaunchTest {
+protected:
+    void SetUp() override {
+        dataFolder.Write("remote-config.json", R"({"RuntimeDebugUI": true})");
+        LaunchAndOpen();
+    }
+
+    void LaunchAndOpen() {
+        Launch();
+        ASSERT_TRUE(EnterLocation());
+        Step(30);
+        Tap("TuningButton");
+        ASSERT_TRUE(IsOpen());
+    }
+
+    static Engine::SceneObject& Row(int index) { return (*Named<ItemContainer>("Rows"))[index]->GetSceneObject(); }
+
+    /// Drags a row's knob to a fraction of its track.
+    void Slide(int row, float fraction) {
+        const Engine::SceneObject& track = *Row(row).Children().back()->Children().front();
+        Drag(PointOn(*track.Children().back()), PointOn(track, {fraction, 0.5F}));
+    }
+
+    void Apply() {
+        Tap("Apply");
+        ASSERT_TRUE(StepUntil([] { return !IsOpen(); }, 60));
+    }
+
+    static bool IsOpen() { return Find("Rows").ActiveInHierarchy(); }
+    static const Data::Config::RuntimeConfig& Settings() { return *Resolve<Service::RuntimeConfigService>()->Data; }
+
+    bool HasSave() const {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+            if (file.path().stem() == "PlayerSaveData") return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(TuningPanelTest, AnEditActsAtOnceAndAnAppliedRodSettingOutlivesARestart) {
+    Slide(5, 0.3F);  // 3.7 points.
+    EXPECT_EQ(Settings().Fish->DirectionPointCount, 3);
+    Tap("ThirdTab");
+    Slide(0, 0.5F);
+    EXPECT_NEAR(Settings().Rod->IdleSlope, 2.55F, 0.001F);
+    Apply();
+
+    // The save has replaced the records, and the rows must follow.
+    Tap("TuningButton");
+    Slide(0, 1.1F);
+    EXPECT_EQ(Settings().Rod->IdleSlope, 5);
+
+    LaunchAndOpen();
+    EXPECT_NEAR(Settings().Rod->IdleSlope, 2.55F, 0.001F);
+    Tap("ThirdTab");
+    EXPECT_EQ(Named<ItemContainer>("Rows")->Count(), 3);
+    EXPECT_NEAR(Row(0).GetComponent<Engine::Slider>()->Value(), 2.55F, 0.001F);
+}
+
+TEST_F(TuningPanelTest, ProgressIsDeletedOnlyWhileTheSwitchShowsOn) {
+    Tap("SecondTab");
+    Tap(PointOn(Row(0)));
+    Tap("SecondTab");
+    Slide(2, 1.1F);
+    Apply();
+    EXPECT_TRUE(HasSave());
+    EXPECT_EQ(Player()->Money(), 250U);
+
+    Tap("TuningButton");
+    Tap(PointOn(Row(0)));
+    Apply();
+    EXPECT_FALSE(HasSave());
+    EXPECT_FALSE(Settings().Player->ClearPlayerData);
+}
+
+TEST_F(TuningPanelTest, APanelClosedDuringItsSaveStaysClosedAndAnExitThenIsClean) {
+    const auto tapWithinFrame = [this](const char* name) {
+        host->Pointers().Press(0, PointOn(Find(name)));
+        host->Pointers().Release(0, PointOn(Find(name)));
+    };
+    tapWithinFrame("Apply");
+    tapWithinFrame("TuningButton");
+    Step(60);
+    EXPECT_FALSE(IsOpen());
+
+    Tap("TuningButton");
+    tapWithinFrame("Apply");
+    host.reset();
+}
+
+}  // namespace
