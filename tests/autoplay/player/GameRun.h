@@ -13,9 +13,9 @@ namespace Autoplay {
 /// One run of the real game on the virtual clock, from launch to the orderly exit, with a player seated at it.
 struct GameRun {
     GameRun(const std::filesystem::path& dataFolder, uint64_t seed, std::optional<Extension::ABTestCategory> category,
-            Engine::Vector2 screenSize = {540, 960})
+            Scheduler::Jobs jobs = Scheduler::Jobs::InLockstep)
         : launcher(dataFolder, {.Category = category}),
-          host({.AssetFolders = {NUBREL_SOURCE_ASSETS}, .DataFolder = dataFolder, .Seed = seed, .ScreenSize = screenSize}),
+          host({.AssetFolders = {NUBREL_SOURCE_ASSETS}, .DataFolder = dataFolder, .Seed = seed, .Jobs = jobs}),
           seat(host),
           player(seat, seed) {
         launcher.Start();

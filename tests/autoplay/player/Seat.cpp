@@ -10,9 +10,8 @@ constexpr int Patience = 120 * 60;
 
 void Seat::Wait(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        _host.Step();
+        RunFrame();
         if (Engine::Application::Current().ExitStatus) throw Error("The game has ended the run.");
-        if (OnFrame) OnFrame();
     }
 }
 

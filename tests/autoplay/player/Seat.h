@@ -12,8 +12,8 @@ class Seat {
 public:
     explicit Seat(Engine::Host& host) : _host(host) {}
 
-    /// Called after every frame.
-    std::function<void()> OnFrame;
+    /// Runs one frame. Replace it to draw or time the frames too.
+    std::function<void()> RunFrame = [this] { _host.Step(); };
 
     /// Called with a name when a screen or a phase of an attempt is at its most telling.
     std::function<void(const std::string&)> OnMoment;
