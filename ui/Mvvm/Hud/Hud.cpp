@@ -57,6 +57,7 @@ Task<> Hud::ShowAsync(bool forced) {
     _raycastLocker->SetEnabled(!hasQuest);
     const auto applied = player.GetAppliedLures();
     _lureWidget->SetLure(applied.first, applied.second.get(), *_lureHintField);
+    _locInfoField->SetText(Tamsk::Extensions::StringExtension::CamelCaseToSpace(player.FishingLocationName()));
     _experienceWidget->SetTargetLocation(player.TargetLocation->ExpToUnlock);
     OnMoneyExpBalanceChanged();
     if (!hasQuest) {
@@ -131,8 +132,6 @@ void Hud::ShowWidgets() {
     _lureWidget->ToggleWidget(true);
     _tapToFishingTarget->SetInteractable(true);
     _tapToFishInfo->SetActive(true);
-    _locInfoField->SetText(
-        Tamsk::Extensions::StringExtension::CamelCaseToSpace(TVModel()->Player->FishingLocationName()));
     OnMoneyExpBalanceChanged();
 }
 
