@@ -166,7 +166,7 @@ void Player::Steer(const Widget& view, bool toWin) {
         const Widget stick = Find(view, "Stick");
         if (!stick) return true;
         const Vector2 arrow = CenterOf(Find(Find(stick, "StickArrow"), "Arrow")) - CenterOf(stick);
-        _seat.Move(CenterOf(stick) + (toWin ? arrow : -arrow) * 0.6F);
+        _seat.Move(CenterOf(stick) + arrow * (toWin ? 0.6F : 0));
         if (++frame == 90) _seat.Moment(toWin ? "Fight" : "Tension");
         return false;
     });
