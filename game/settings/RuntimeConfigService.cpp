@@ -1,5 +1,7 @@
 #include "game/settings/RuntimeConfigService.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/extensions/async/TaskExt.h"
@@ -9,7 +11,21 @@
 namespace Service {
 
 using Data::Config::PlayerDebugConfig;
+using Data::Config::RodConfig;
 using Data::Config::RuntimeConfig;
+
+namespace {
+
+/// A damaged file can hold any numbers, and these would spin the rod or put off every bite for minutes at each start.
+/// The limits lie well beyond what the tuning screen offers.
+bool IsPlayable(const RodConfig& rod) {
+    constexpr float SteepestIdleSlope = 45;
+    constexpr int MostIdleCycles = 20;
+    return std::abs(rod.IdleSlope) <= SteepestIdleSlope &&
+           std::max(rod.MinIdleSlopeCycles, rod.MaxIdleSlopeCycles) <= MostIdleCycles;
+}
+
+}  // namespace
 
 RuntimeConfigService::RuntimeConfigService(
     std::shared_ptr<Halvor::LocalSave::Serialization::ISerialization> serialization,
@@ -30,6 +46,7 @@ void RuntimeConfigService::OnConstructed() {
 Task<> RuntimeConfigService::Load(bool setDefault) {
     Data = co_await _serialization->DeserializeAsync<RuntimeConfig>(Filename);
     if (!Data->Fish || !Data->Player || !Data->Rod) Data = New<RuntimeConfig>();
+    if (!IsPlayable(*Data->Rod)) Data->Rod = New<RodConfig>();
     Data->Player->ClearPlayerData = false;
     if (setDefault) Data->Fish = _defaultFishConfig->DefaultConfig;
     EngineLog::Info(Data->Fish->ToString());

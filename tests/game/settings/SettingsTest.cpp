@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -72,6 +73,22 @@ TEST_F(SettingsTest, ARequestToClearThePlayerIsNeitherStoredNorLoaded) {
 
     Await(saves->SerializeAsync(settings->Data, RuntimeConfigService::Filename));
     EXPECT_FALSE(OpenSettings()->Data->Player->ClearPlayerData);
+}
+
+TEST_F(SettingsTest, RodSettingsThatCannotBePlayedGiveWayToTheDefaults) {
+    const std::pair<float, uint8_t> cases[] = {{std::numeric_limits<float>::quiet_NaN(), 2}, {-1e30F, 2}, {2, 200}};
+    for (const auto& [slope, cycles] : cases) {
+        const auto damaged = New<RuntimeConfig>();
+        damaged->Rod->IdleSlope = slope;
+        damaged->Rod->MinIdleSlopeCycles = cycles;
+        damaged->Player->AddMoneyValue = 70;
+        Await(saves->SerializeAsync(damaged, RuntimeConfigService::Filename));
+
+        const auto loaded = OpenSettings()->Data;
+        EXPECT_EQ(loaded->Rod->IdleSlope, 1.4F) << slope;
+        EXPECT_EQ(loaded->Rod->MinIdleSlopeCycles, 1) << slope;
+        EXPECT_EQ(loaded->Player->AddMoneyValue, 70U) << slope;
+    }
 }
 
 TEST_F(SettingsTest, TensionStagesStopAtTheLastLevelAndTheLastColour) {
