@@ -11,8 +11,10 @@ namespace {
 
 using Category = Extension::ABTestCategory;
 
+constexpr const char* DebugPrefix = "ABTestService";
+
 void Report(const std::string& message) {
-    EngineLog::Info("[ABTestService] " + message);
+    EngineLog::Info("[" + std::string(DebugPrefix) + "] " + message);
 }
 
 }  // namespace

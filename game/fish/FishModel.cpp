@@ -12,6 +12,10 @@ using namespace Extension;
 constexpr Vector3 HidingPlace{0, -8, 0};
 constexpr float SwimHeight = -3.4F;
 
+// The animator's triggers.
+constexpr const char* Pull = "Pull";
+constexpr const char* Swim = "Swim";
+
 }  // namespace
 
 void FishModel::Describe(TypeTable<FishModel>& type) {
@@ -39,7 +43,7 @@ Task<> FishModel::PullUp(Vector3 initPos, Rod::BasicDirections side, Cancellatio
     GetTransform().SetPosition(initPos);
     GetSceneObject().SetActive(true);
     const Vector3 end = _screenSidePosition.At(side);
-    _animator->SetTrigger("Pull");
+    _animator->SetTrigger(Pull);
     const Vector3 mid = Rod::RaisedMidpoint(initPos, end, _bezierT, _yMid);
     co_await AnimationAsync::EaseMoveByBezier(&GetTransform(), initPos, mid, end, _releaseDur, _ease, token);
 }
@@ -48,7 +52,7 @@ Task<> FishModel::MvToPlayer(float t, Vector3 init, Vector3 target, Cancellation
     init.y = SwimHeight;
     target.y = SwimHeight;
     GetSceneObject().SetActive(true);
-    _animator->SetTrigger("Swim");
+    _animator->SetTrigger(Swim);
     GetTransform().LookAt(target);
     co_await AnimationAsync::LerpMv(&GetTransform(), t, init, target, token);
 }

@@ -232,10 +232,12 @@ Task<bool> PlayerData::BuyLure(Lure lure) {
     const uint8_t before = GetLureCountByName(name);
     if (_data->Money < lure->CostPerPiece || before == MostPieces) co_return false;
 
-    const LureSaveData bought(name, static_cast<uint8_t>(before + 1));
     _data->Money -= lure->CostPerPiece;
-    _data->AllLures[name] = New<LureSaveData>(bought);
-    if (_data->CurrentPickedLure->Name == name) *_data->CurrentPickedLure = bought;
+    _data->AllLures[name] = New<LureSaveData>(name, static_cast<uint8_t>(before + 1));
+
+    // Picking again refreshes the picked copy, which matters most when it is the bought lure and had run out.
+    const Lure picked = _data->CurrentPickedLure->Name == name ? lure : GetAppliedLures().second;
+    if (picked) co_await UseLure(picked);
     co_await Save();
     co_return true;
 }

@@ -96,16 +96,16 @@ Task<> IkRiggedRod::Cast(Vector3 targetPosition) {
     if (IsDestroyed()) co_return;
 
     _ikTarget->Ripples().RippleOnce(true);
-    _player->PlaySfx(_waterCollisionSfx);
-    co_await Slope(_regularSlopeAngle, _regularDuration, _cts.Token());
+    WaterCollisionSfx();
+    co_await RegularSlope(_regularDuration, _cts.Token());
     if (IsDestroyed()) co_return;
 
     PrepareRodCatchTransform();
 }
 
 Task<> IkRiggedRod::MvOnCastPosition(Vector3 targetPosition) {
-    _ikConstraint->SetWeight(0);
-    _rig->SetWeight(0);
+    SetConstrainWeight(0);
+    SetIKRigWeight(0);
     const float x = std::clamp(targetPosition.x, -MaxSidestep, MaxSidestep);
     return WhenAll({AnimationAsync::LerpMv(Hook(), _moveToPositionDuration, IKPos(), WithX(IKPos(), x), _cts.Token()),
                     MoveModel(WithX(Pos(), x), _moveToPositionDuration)});
@@ -119,13 +119,13 @@ Task<> IkRiggedRod::BackSlope() {
 Task<> IkRiggedRod::Throw(Vector3 targetPosition) {
     const Vector3 start = TipPos();
     const Vector3 mid = RaisedMidpoint(start, targetPosition, _bezierT, _yMid);
-    _rig->SetWeight(1);
+    SetIKRigWeight(1);
     std::vector<Task<>> motions{
-        Slope(_forwardSlopeAngle, _forwardDuration, _cts.Token()),
+        ForwardSlope(),
         AnimationAsync::MoveByBezier(Hook(), start, mid, targetPosition, _flyLureDuration, _cts.Token()),
         BlendConstraintWeight(_regularWeight, _flyLureDuration),
         IKExtensions::LerpChainRotationWeight(_ikConstraint, _flyLureDuration, 0, CastChainRotationWeight)};
-    _player->PlaySfx(_castSfx);
+    CastSfx();
     return WhenAll(std::move(motions));
 }
 
@@ -158,7 +158,7 @@ Task<> IkRiggedRod::AnimateIdle(float t, float idleSlope, int cycles, Cancellati
 }
 
 Task<> IkRiggedRod::FishRun(CancellationToken token) {
-    _player->PlaySfx(_fishRunSfx);
+    FishRunSfx();
     _ikTarget->Ripples().LoopRipples();
     return WhenAll({LeanAndWobble(token), _reel->FishRun(token, static_cast<float>(_reelRotationSpeedDeg)),
                     _rodRigTransformUpdater->MoveToFishingPosition(_model, _moveToPositionDuration, token),
@@ -171,7 +171,7 @@ void IkRiggedRod::OnFishRunChangeDirection() {
 }
 
 Task<> IkRiggedRod::LeanAndWobble(CancellationToken token) {
-    co_await Slope(_fishingSlopeAngle, _moveToPositionDuration, token);
+    co_await FishingSlope(_moveToPositionDuration, token);
     if (IsDestroyed()) co_return;
     co_await WobbleFromReel(_reelRotationSpeedDeg, token);
 }
@@ -196,7 +196,7 @@ Task<> IkRiggedRod::WobbleFromReel(int rotationSpeedDeg, CancellationToken token
 
 Task<> IkRiggedRod::MvFishToPlayer(CancellationToken token) {
     return WhenAll({StraightenRigRoot(token), BlendConstraintWeight(_regularWeight, _moveToPositionDuration),
-                    Slope(_regularSlopeAngle, _moveToPositionDuration, token)});
+                    RegularSlope(_moveToPositionDuration, token)});
 }
 
 Task<> IkRiggedRod::FishPullUp(Ref<Transform> fishHookTr, float dur) {
@@ -242,7 +242,7 @@ Task<> IkRiggedRod::EmptyPullUp() {
     const Vector3 start = IKPos();
     const Vector3 sag = RaisedMidpoint(start, _initTip, _bezierT, -_yMid);
     const std::vector<Task<>> motions{
-        Slope(_regularSlopeAngle, _regularDuration, _cts.Token()),
+        RegularSlope(_regularDuration, _cts.Token()),
         AnimationAsync::MoveByBezier(Hook(), start, sag, _initTip, _pullCatchDuration, _cts.Token()),
         StraightenRigRoot(_cts.Token()), MoveModel(_initModelPos, _moveToPositionDuration),
         BlendConstraintWeight(_regularWeight, _moveToPositionDuration)};
@@ -263,9 +263,9 @@ void IkRiggedRod::RestoreToInitial() {
 }
 
 void IkRiggedRod::SetIKWeight(float weight) {
-    _rig->SetWeight(weight);
-    _ikConstraint->SetWeight(weight);
-    _ikConstraint->SetChainRotationWeight(weight);
+    SetIKRigWeight(weight);
+    SetConstrainWeight(weight);
+    SetChainRotationWeight(weight);
 }
 
 const RodScreenSidePosition& IkRiggedRod::CatchPose() const {

@@ -23,6 +23,9 @@ public:
     /// Raised as the rod is destroyed. Whoever has handed it a token cancels that now.
     Event<> Destroying;
 
+    /// Free for a caller's use; the rod neither sets nor reads it.
+    bool IsFishingInProcess = false;
+
     void Inject(Ref<AudioRuntimePlayer> player, std::shared_ptr<RodScreenPositionPreset> screenPositionPreset,
                 Ref<IkTarget> ikTarget, std::shared_ptr<IRodRigTransformUpdater> rodRigTransformUpdater,
                 Ref<Engine::Camera> cam);
@@ -62,7 +65,12 @@ public:
     Engine::Vector3 IKPos() const { return Hook()->Position(); }
     void SetIKPos(Engine::Vector3 position) { Hook()->SetPosition(position); }
 
-    /// Sets the rig's weight and both of the constraint's.
+    /// The three weights, from 0 to 1, that decide how far the blank bends towards the hook.
+    void SetIKRigWeight(float weight) { _rig->SetWeight(weight); }
+    void SetConstrainWeight(float weight) { _ikConstraint->SetWeight(weight); }
+    void SetChainRotationWeight(float weight) { _ikConstraint->SetChainRotationWeight(weight); }
+
+    /// Sets all three.
     void SetIKWeight(float weight);
 
     /// The side of the catch pose. Fails with `InvalidOperationError` before the first completed cast.
@@ -70,6 +78,10 @@ public:
 
     ReelAnimator& Reel() const { return *_reel; }
     RodLine& Line() const { return *_line; }
+
+    /// Neither outcome has a sound of its own: both only silence the fish's run.
+    void ReleaseSfx() { StopFishSfx(); }
+    void CatchSfx() { StopFishSfx(); }
 
 protected:
     void OnDestroy() override;
@@ -79,7 +91,6 @@ private:
     const RodScreenSidePosition& CatchPose() const;
 
     Task<> MvOnCastPosition(Engine::Vector3 targetPosition);
-    Task<> BackSlope();
     Task<> Throw(Engine::Vector3 targetPosition);
     void PrepareRodCatchTransform();
     Task<> LeanAndWobble(CancellationToken token);
@@ -87,6 +98,15 @@ private:
     Task<> MvOnCatchPosition(float t);
     Task<> MvOutOfScreen();
     Task<> PullInBackground();
+
+    Task<> BackSlope();
+    Task<> ForwardSlope() { return Slope(_forwardSlopeAngle, _forwardDuration, _cts.Token()); }
+    Task<> RegularSlope(float t, CancellationToken token) { return Slope(_regularSlopeAngle, t, token); }
+    Task<> FishingSlope(float t, CancellationToken token) { return Slope(_fishingSlopeAngle, t, token); }
+
+    void CastSfx() { _player->PlaySfx(_castSfx); }
+    void WaterCollisionSfx() { _player->PlaySfx(_waterCollisionSfx); }
+    void FishRunSfx() { _player->PlaySfx(_fishRunSfx); }
     void StopFishSfx();
 
     Engine::Quaternion SlopeRotation(float angle) const;

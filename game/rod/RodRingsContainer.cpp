@@ -9,6 +9,7 @@ void RodRingsContainer::Describe(TypeTable<RodRingsContainer>& type) {
 
 void RodRingsContainer::GetMarkers() {
     _ringMarkers = GetSceneObject().GetComponentsInChildren<RodRingMarker>();
+    for (const Ref<RodRingMarker>& marker : _ringMarkers) _ringPositions.push_back(marker->RingPosition());
 }
 
 }  // namespace Game::Rod

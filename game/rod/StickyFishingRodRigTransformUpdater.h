@@ -24,11 +24,16 @@ public:
     Task<> ModifyRigRootParent(Ref<Engine::Transform> rigRootParent, CancellationToken token) override;
     Task<> MoveToFishingPosition(Ref<Engine::Transform> model, float time, CancellationToken token) override;
 
-private:
+    /// The world rotation that the root follows: the product of the next two.
     Engine::Quaternion GetTargetRotation(const Engine::Transform& rigRootParent) const;
+
+    /// Across the water at the fish, pushed sideways by the stick's x and raised by its y.
     Engine::Quaternion GetGlobalXYRotation(const Engine::Transform& rigRootParent) const;
+
+    /// Along the root's parent, turned aside by the stick's x.
     Engine::Quaternion GetLocalYRotation(const Engine::Transform& rigRootParent) const;
 
+private:
     std::shared_ptr<Data::IJoystickData> _joystickData;
     std::shared_ptr<Data::IRuntimeFishData> _fishData;
     std::shared_ptr<Data::Config::IStickyFishingConfig> _config;

@@ -18,7 +18,7 @@ RadiusFishingAreaSpawner::RadiusFishingAreaSpawner(Ref<Game::Surface::SurfaceSpa
     for (const auto& area : _spawnPreset->Areas) {
         for (int made = 0; static_cast<float>(made) < area->CountPoints; ++made) {
             const Engine::Vector2 offset = Engine::Random::InsideUnitCircle() * area->SpawnRadius;
-            _points.emplace_back(offset.x, Game::Surface::WaterLevel, area->Center.z + offset.y);
+            _points.emplace_back(offset.x, YPos, area->Center.z + offset.y);
         }
     }
 }

@@ -27,9 +27,10 @@ public:
     Engine::Vector3 PlayerReleasePos() const override { return _playerReleasePos->Position(); }
     void Init() override { Initialized = true; }
 
-private:
+    /// The path of the current cast. A drawn one is given again until a call resets it.
     const Game::Surface::Trajectory& GetTrajectory(bool resetCachedTrajectory);
 
+private:
     std::vector<Ref<Game::Surface::Trajectory>> _trajectories;
     Ref<Engine::Transform> _playerReleasePos;
 
