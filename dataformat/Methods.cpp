@@ -45,18 +45,27 @@ void WriteRow(BinaryWriter& writer, RowDescription description, std::span<const 
     }
 }
 
+/// A data type that replaces `ToObject` may read without the guard, and so fail at the end of the data.
+AnyValue ReadColumn(const BaseDataType& column, BinaryReader& reader) {
+    try {
+        return column.ToObject(reader);
+    } catch (const EndOfStreamError&) {
+        return column.GetDefaultObject();
+    }
+}
+
 }  // namespace
 
 std::vector<AnyValue> ToObjects(RowDescription description, ByteSpan bytes) {
     BinaryReader reader(bytes);
     std::vector<AnyValue> row;
     row.reserve(description.size());
-    for (size_t i = 0; i < description.size(); ++i) row.push_back(Column(description, i).ToObject(reader));
+    for (size_t i = 0; i < description.size(); ++i) row.push_back(ReadColumn(Column(description, i), reader));
     return row;
 }
 
 AnyValue ToObject(const TypeInfo& type, BinaryReader& reader) {
-    return BaseLibrary::GetValue(type).ToObject(reader);
+    return ReadColumn(BaseLibrary::GetValue(type), reader);
 }
 
 Bytes ToByteArray(RowDescription description, std::span<const AnyValue> data) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "core/extensions/accessors/PropertyInfoHelper.h"
+#include "dataformat/DataTypeNames.h"
 #include "dataformat/records/IBaseDTOExt.h"
 #include "dataformat/registry/BuiltIns.h"
 #include "runtime/Assembly.h"
@@ -62,6 +63,24 @@ TEST_F(Registry, StartsWithTheBuiltInsAndMakesEachOtherDataTypeOnce) {
 
     BaseLibrary::Declare<std::shared_ptr<Samples::Quest>>();
     EXPECT_EQ(dynamic_cast<const IBaseDTODataType&>(GetValue(TypeOf<Samples::Quest>())).PropertiesCount(), 4);
+}
+
+template <class DataType>
+void ExpectServedBy(const char* name) {
+    const BaseDataType& served = GetValue<decltype(DataType().DefaultObject())>();
+    EXPECT_TRUE(dynamic_cast<const DataType*>(&served)) << name;
+    EXPECT_EQ(served.Name(), name);
+}
+
+TEST_F(Registry, ServesTheClassesThatItsMessagesName) {
+    ExpectServedBy<Nullable::NullableColorDataType>("NullableColorDataType");
+    ExpectServedBy<Array::SByteArrayDataType>("SByteArrayDataType");
+    ExpectServedBy<Array2D::GuidArray2DDataType>("GuidArray2DDataType");
+    ExpectServedBy<Generic::List::ULongListDataType>("ULongListDataType");
+    ExpectServedBy<Generic::List::ListStrongDataType<std::string>>("ListStrongDataType");
+    ExpectServedBy<IBaseDTORefDataType<Samples::Lure>>("IBaseDTORefDataType");
+    ExpectServedBy<IBaseDTOValueDataType<Samples::Point>>("IBaseDTOValueDataType");
+    ExpectServedBy<IInheritedDTODataType<IBaseDTO>>("IInheritedDTODataType");
 }
 
 TEST_F(Registry, SaysWhyItCannotServeAType) {

@@ -1,4 +1,5 @@
 #include "dataformat/Methods.h"
+#include "dataformat/simple/ValueDataType.h"
 #include "tests/dataformat/FormatTest.h"
 #include "tests/dataformat/SampleRecords.h"
 
@@ -35,6 +36,17 @@ TEST_F(Rows, AreTheirColumnsBackToBack) {
     values = Methods::ToObjects(columns, FromHex("07 00 00 00"));
     EXPECT_EQ(values.at(0).As<int32_t>(), 7);
     EXPECT_EQ(values.at(1).As<std::string>(), "");
+}
+
+TEST_F(Rows, AnUnguardedColumnThatRunsOutOfDataTakesItsDefault) {
+    struct Unguarded : Simple::ValueDataType<int32_t> {
+        AnyValue ToObject(BinaryReader& reader) const override { return AnyValue::From(Read(reader)); }
+    };
+    const Unguarded number;
+    const std::vector<const BaseDataType*> columns{&number, &number};
+    const Row values = Methods::ToObjects(columns, FromHex("07 00 00 00 09"));
+    EXPECT_EQ(values.at(0).As<int32_t>(), 7);
+    EXPECT_EQ(values.at(1).As<int32_t>(), 0);
 }
 
 TEST_F(Rows, RefuseWhatCouldNotBeReadBack) {
