@@ -7,6 +7,7 @@
 #include "game/abtest/IABTestService.h"
 #include "game/mediators/HudMediator.h"
 #include "game/progress/PlayerData.h"
+#include "runtime/Scheduler.h"
 #include "ui/Mvvm/Common/CommonViewProvider.h"
 #include "ui/Mvvm/Load/LoadView.h"
 #include "ui/Mvvm/Location/FishLocationView.h"
@@ -16,6 +17,16 @@ namespace App::Test {
 using Mediator::HudMedScope;
 using UI::Mvvm::App::Load::LoadView;
 using UI::Mvvm::Location::FishLocationView;
+
+namespace {
+
+/// The picker sets its cards up only when its key shows it. A closing picker hides itself in this frame.
+AsyncHandler ShowPicker(Ref<Mediator::HudMediator> mediator) {
+    co_await NextFrame();
+    if (mediator) mediator->ExecByKey(HudMedScope::Locations);
+}
+
+}  // namespace
 
 struct TestBootSceneInjectReceiver::Services {
     std::shared_ptr<UI::Mvvm::Common::CommonViewProvider> Provider;
@@ -43,9 +54,7 @@ Task<> TestBootSceneInjectReceiver::Run(Services services) {
     co_await services.Provider->OpenInBackground<LoadView>(New<LoadView::Data>());
     co_await services.Provider->OpenInBackground<FishLocationView>(New<FishLocationView::Data>());
 
-    // The picker sets its cards up only when this key shows it.
-    const Delegate<> showPicker =
-        Bind(this, [mediator = Ref(services.HudMediator)] { mediator->ExecByKey(HudMedScope::Locations); });
+    const Delegate<> showPicker = Bind(this, [mediator = Ref(services.HudMediator)] { ShowPicker(mediator); });
     services.HudMediator->Add(HudMedScope::Hud, showPicker);
     showPicker();
 }

@@ -76,6 +76,15 @@ TEST_F(StartTest, TheGameStartsWithoutANetworkAndWithoutAWritableDisk) {
     EXPECT_FALSE(log.TakeErrors().empty());
 }
 
+TEST_F(StartTest, OnlyTheRemoteFlagOffersTheTuningScreen) {
+    for (const bool flag : {false, true}) {
+        dataFolder.Write("remote-config.json", flag ? R"({"RuntimeDebugUI": true})" : "{}");
+        Launch();
+        ASSERT_TRUE(EnterLocation());
+        EXPECT_EQ(static_cast<bool>(World::Current().Find<App::Boot::RuntimeSettingsView>()), flag);
+    }
+}
+
 TEST_F(StartTest, ABadAssetIsNamedAndEndsTheRunWithAFailure) {
     for (const std::string file : {"Config/FishConfig.yaml", "Screens/BootView.yaml", "Stages/Tackle.yaml",
                                    "DataObjects/Elements/Lure/MoonJig.yaml", "Screens/ShopView.yaml"}) {
@@ -127,7 +136,11 @@ TEST_F(StartTest, TheDeveloperScenesDrawFishCountDaysAndShowThePicker) {
     EXPECT_THAT(log.Lines(), testing::AllOf(Contains("D1 is valid."), testing::Not(Contains("D2 is valid."))));
 
     Launch({.Scene = "TestBoot"});
-    EXPECT_TRUE(StepUntilShown<App::Boot::FishLocationView>());
+    ASSERT_TRUE(StepUntilShown<App::Boot::FishLocationView>());
+    Step(60);
+    Tap("Close");
+    Step(90);
+    EXPECT_TRUE(World::Current().Find<App::Boot::FishLocationView>()) << "closing brings it back";
 }
 
 }  // namespace
