@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/extensions/types/IBaseDTO.h"
+#include "core/extensions/types/StructRecord.h"
 #include "dataformat/BaseLibrary.h"
 #include "dataformat/records/RecordMemberOf.h"
 #include "runtime/TypeTable.h"
@@ -27,9 +28,7 @@ struct DataMember {
     }
 };
 
-/// Marks a record that is stored as its members alone, all required, and can never gain one:
-/// `type.With(StructRecord{})`. Its text is "1,2". Any other record is a class record, however it is held.
-struct StructRecord {};
+using Types::StructRecord;
 
 }  // namespace Halvor::ByteParser
 

@@ -22,6 +22,10 @@ std::shared_ptr<IDisposable> AsDisposable(const AnyValue& value) {
     return nullptr;
 }
 
+void RefuseIf(bool disposed) {
+    if (disposed) throw ObjectDisposedError("The container has been disposed.");
+}
+
 }  // namespace
 
 Context::Context(std::vector<Registration> registrations, std::shared_ptr<Context> parent)
@@ -55,13 +59,13 @@ void Context::Dispose() {
 
 AnyValue Context::Answer(Request& request) {
     for (Context* context = this; context; context = context->_parent.get()) {
-        if (context->_disposed) throw ObjectDisposedError("The container has been disposed.");
         if (std::optional<AnyValue> instance = context->TryResolveHere(request)) return *std::move(instance);
     }
     throw Exceptions::MissingDependencyException(request.Type);
 }
 
 std::optional<AnyValue> Context::TryResolveHere(Request& request) {
+    RefuseIf(_disposed);
     const auto cached = _cache.find(&request.Type);
     if (cached != _cache.end() && Shares(cached->second.back(), request.Requester))
         return cached->second.back().Instance;
@@ -122,6 +126,7 @@ AnyValue Context::Create(const Registration& registration, const TypeInfo& reque
 }
 
 void Context::Collect(const TypeInfo& listType, Context& requester, Collection& collection) {
+    RefuseIf(_disposed);
     const TypeInfo& element = ServiceType(listType.Element());
     const auto add = [&](const Registration* source, const AnyValue& instance) {
         listType.Append(collection.List.Data().get(), instance);

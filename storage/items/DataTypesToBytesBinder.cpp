@@ -95,15 +95,19 @@ bool DataTypesToBytesBinder::IsObjectsChanged(RowDescription dataTypes, std::spa
     return false;
 }
 
-std::vector<StorageKeyPtr> DataTypesToBytesBinder::LocalizedKeys(std::span<const std::string> languages,
-                                                                 const IStorageKey& storageKey) const {
-    std::vector<StorageKeyPtr> keys;
-    for (int index = 0; index < FieldCount(); ++index) {
-        if (!IsLocalized(index)) continue;
-        for (const std::string& code : languages)
-            keys.push_back(LocalizedSK::Create(storageKey, code, static_cast<uint8_t>(index)));
-    }
-    return keys;
+Extensions::Sequence<StorageKeyPtr> DataTypesToBytesBinder::LocalizedKeys(std::span<const std::string> languages,
+                                                                          StorageKeyPtr storageKey) const {
+    if (!storageKey) throw ArgumentNullError("storageKey");
+    return Extensions::Sequence<StorageKeyPtr>([dataTypes = BaseDataTypes(), codes = Extensions::ToList(languages),
+                                                owner = std::move(storageKey), index = size_t{0},
+                                                language = size_t{0}]() mutable -> std::optional<StorageKeyPtr> {
+        for (; index < dataTypes.size(); ++index, language = 0) {
+            if (MarksLocalized(dataTypes[index]) && language < codes.size()) {
+                return LocalizedSK::Create(*owner, codes[language++], static_cast<uint8_t>(index));
+            }
+        }
+        return std::nullopt;
+    });
 }
 
 const BaseDataType& DataTypesToBytesBinder::DataTypeAt(int index) const {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/extensions/general/Sequence.h"
 #include "dataformat/Methods.h"
 #include "runtime/Object.h"
 #include "storage/items/Attributes.h"
@@ -65,8 +66,9 @@ public:
     }
 
     /// The keys of the texts that an item of this class has under `storageKey`: field by field, each in every language.
-    std::vector<StorageKeyPtr> LocalizedKeys(std::span<const std::string> languages,
-                                             const IStorageKey& storageKey) const;
+    /// Each is made as it is read; the sequence may outlive the item.
+    Extensions::Sequence<StorageKeyPtr> LocalizedKeys(std::span<const std::string> languages,
+                                                      StorageKeyPtr storageKey) const;
 
     virtual std::string GetLocalized(int index) const = 0;
     virtual void PreLoad() const { Decoded(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "storage/items/StorageKey.h"
 
@@ -18,6 +19,9 @@ public:
     /// An empty code fails with `ArgumentNullError`.
     static std::shared_ptr<const LocalizedSK> Create(const IStorageKey& storageKey, std::string_view languageCode,
                                                      uint8_t propertyIndex);
+
+protected:
+    explicit LocalizedSK(ByteList bytes) : StorageKey(std::move(bytes)) {}
 };
 
 }  // namespace Halvor::Storage::Items

@@ -72,17 +72,19 @@ TEST(RandomElement, DrawsDistinctPlacesAndReachesThemAll) {
     const std::list<int> five{1, 2, 3, 4, 5};
     std::set<int> seenAlone;
     std::set<int> seenLast;
+    const Sequence<int> draws = EnumerableExt::RandomElement(five, 3);
     for (int i = 0; i < 300; ++i) {
-        const std::vector<int> three = EnumerableExt::RandomElement(five, 3);
+        const std::vector<int> three = ToList(draws);
         ASSERT_EQ(std::set(three.begin(), three.end()).size(), 3U);
         seenLast.insert(three.back());
         seenAlone.insert(EnumerableExt::RandomElement(five));
     }
     EXPECT_EQ(seenAlone.size(), 5U);
     EXPECT_EQ(seenLast.size(), 5U);
-    EXPECT_THAT(EnumerableExt::RandomElement(five, 5), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(ToList(EnumerableExt::RandomElement(five, 5)), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THROW(EnumerableExt::RandomElement(std::vector<int>()), Error);
-    EXPECT_THROW(EnumerableExt::RandomElement(std::vector<int>(), 2), Error);
+    const Sequence<int> unread = EnumerableExt::RandomElement(std::vector<int>(), 2);
+    EXPECT_THROW(unread.begin(), Error);
 }
 
 TEST(ArrayExt, ShufflesWithoutLosingElements) {

@@ -19,6 +19,10 @@ public:
 
 namespace PropertyInfoHelper {
 
+/// Whether the members of a `StructRecord` get the same accessor as any others, as they do outside the engine. Inside
+/// it they get a strict one, for which a missing getter or setter is an `ArgumentError`.
+bool UseOpenDelegateForValueTypes();
+
 /// The member's accessor, made on first request and kept for the whole process. Safe on any thread.
 const IPropertyAccessor& GetAccessor(const MemberInfo& propertyInfo);
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <optional>
 #include <ranges>
 #include <utility>
 #include <vector>
+
+#include "core/extensions/general/Sequence.h"
 
 /// Random draws from a sequence, through `CustomRandom`. An empty sequence fails them.
 namespace Halvor::Extensions::EnumerableExt {
@@ -13,42 +16,44 @@ namespace Halvor::Extensions::EnumerableExt {
 namespace detail {
 
 size_t DrawIndex(size_t size);
-std::vector<size_t> DrawIndexes(size_t size, int32_t count);
-
-template <class Sequence>
-concept Indexable = std::ranges::random_access_range<Sequence> && std::ranges::sized_range<Sequence>;
-
-template <class Sequence>
-auto CopyToList(Sequence& enumerable) {
-    std::vector<std::ranges::range_value_t<Sequence>> list;
-    for (auto&& element : enumerable) list.push_back(element);
-    return list;
-}
+void RequireElements(size_t size);
 
 }  // namespace detail
 
+/// Up to `count` elements from different places of `list`, each drawn as it is read. `draw(n)` gives an index below n.
+template <class T, class Draw>
+typename Sequence<T>::Producer DrawDistinct(std::vector<T> list, int32_t count, Draw draw) {
+    return [list = std::move(list), count, draw]() mutable -> std::optional<T> {
+        if (count <= 0 || list.empty()) return std::nullopt;
+        --count;
+        std::iter_swap(list.begin() + draw(list.size()), list.end() - 1);
+        std::optional<T> drawn(std::move(list.back()));
+        list.pop_back();
+        return drawn;
+    };
+}
+
 /// One element, each as likely as the others.
-template <std::ranges::input_range Sequence>
-std::ranges::range_value_t<Sequence> RandomElement(Sequence&& enumerable) {
-    if constexpr (detail::Indexable<Sequence>) {
+template <std::ranges::input_range Source>
+std::ranges::range_value_t<Source> RandomElement(Source&& enumerable) {
+    if constexpr (std::ranges::random_access_range<Source> && std::ranges::sized_range<Source>) {
         return *(std::ranges::begin(enumerable) + detail::DrawIndex(std::ranges::size(enumerable)));
     } else {
-        return RandomElement(detail::CopyToList(enumerable));
+        return RandomElement(ToList(enumerable));
     }
 }
 
 /// `count` elements from different places, in drawing order; all of them, in their own order, when there are no more.
-template <std::ranges::input_range Sequence>
-std::vector<std::ranges::range_value_t<Sequence>> RandomElement(Sequence&& enumerable, int32_t count) {
-    if constexpr (detail::Indexable<Sequence>) {
-        std::vector<std::ranges::range_value_t<Sequence>> drawn;
-        for (const size_t index : detail::DrawIndexes(std::ranges::size(enumerable), count)) {
-            drawn.push_back(*(std::ranges::begin(enumerable) + index));
-        }
-        return drawn;
-    } else {
-        return RandomElement(detail::CopyToList(enumerable), count);
-    }
+/// The elements are copied at the call, but drawn anew at each reading, which is also when an empty list fails.
+template <std::ranges::input_range Source, class T = std::ranges::range_value_t<Source>>
+Sequence<T> RandomElement(Source&& enumerable, int32_t count) {
+    std::vector<T> list = ToList(enumerable);
+    const size_t size = list.size();
+    if (size > 0 && std::cmp_greater_equal(count, size)) return list;
+    return Sequence<T>([size, next = DrawDistinct(std::move(list), count, detail::DrawIndex)] {
+        detail::RequireElements(size);
+        return next();
+    });
 }
 
 }  // namespace Halvor::Extensions::EnumerableExt

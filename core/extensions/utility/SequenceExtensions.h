@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/extensions/general/EnumExt.h"
+#include "core/extensions/general/EnumerableExt.h"
 #include "engine/scene/Random.h"
 #include "runtime/Errors.h"
 
@@ -37,25 +41,27 @@ std::vector<T> Slice(const std::vector<T>& array, int start, int end) {
 
 }  // namespace ArrayExtension
 
+/// The sequences copy `source` at the call, and draw from it anew at each reading.
 namespace EnumerableExtension {
 
-template <class T>
-std::vector<T> Shuffle(std::vector<T> source) {
-    ArrayExtension::Shuffle(source);
-    return source;
+/// At most `count` elements from different places.
+template <std::ranges::input_range Source>
+auto PickRandom(const Source& source, int32_t count) {
+    using namespace Halvor::Extensions;
+    const auto draw = [](size_t size) { return Engine::Random::Range(0, static_cast<int>(size)); };
+    return Sequence<std::ranges::range_value_t<Source>>(EnumerableExt::DrawDistinct(ToList(source), count, draw));
 }
 
-/// At most `count` different elements.
-template <class T>
-std::vector<T> PickRandom(const std::vector<T>& source, int count) {
-    return ArrayExtension::Slice(Shuffle(source), 0, std::clamp(count, 0, static_cast<int>(source.size())));
+template <std::ranges::input_range Source>
+auto Shuffle(const Source& source) {
+    return PickRandom(source, std::numeric_limits<int32_t>::max());
 }
 
 /// Fails with `InvalidOperationError` when there is none.
-template <class T>
-T PickRandom(const std::vector<T>& source) {
-    if (source.empty()) throw InvalidOperationError("There is nothing to pick from.");
-    return source[Engine::Random::Range(0, static_cast<int>(source.size()))];
+template <std::ranges::input_range Source>
+std::ranges::range_value_t<Source> PickRandom(const Source& source) {
+    for (const auto& element : PickRandom(source, 1)) return element;
+    throw InvalidOperationError("There is nothing to pick from.");
 }
 
 }  // namespace EnumerableExtension

@@ -24,7 +24,10 @@ public:
 
     bool TrySetKeys(std::span<const StorageKeyPtr> storageKeys) override {
         KeyList keys;
-        for (const StorageKeyPtr& key : storageKeys) keys.push_back(Interfaces::Items::InnerKeyOf<TKey>(*key));
+        for (const StorageKeyPtr& key : storageKeys) {
+            if (!key) throw ArgumentNullError("storageKeys");
+            keys.push_back(Interfaces::Items::InnerKeyOf<TKey>(*key));
+        }
 
         AnyValue field = AnyValue::From(std::move(keys));
         if (!this->DataTypeAt(0).IsObjectsChanged(AnyValue::From(DynamicInnerKeys()), field)) return false;
@@ -37,7 +40,7 @@ protected:
         return this->Data().at(0).IsNull() ? KeyList() : BaseStorageItem::Get<KeyList>(0);
     }
 
-    std::vector<TKey> InnerKeys() const override { return DynamicInnerKeys(); }
+    Sequence<TKey> InnerKeys() const override { return DynamicInnerKeys(); }
 };
 
 /// Stores its keys as an array, and so at most 65535 of them.

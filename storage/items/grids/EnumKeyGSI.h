@@ -16,7 +16,7 @@ protected:
     /// Values that are no keys of the grid.
     virtual InnerKeySet<TKey> ExcludeInnerKeys() const { return {}; }
 
-    std::vector<TKey> InnerKeys() const override {
+    Sequence<TKey> InnerKeys() const override {
         std::vector<TKey> keys = Extensions::EnumExt::Elements<TKey>();
         std::erase_if(keys, [excluded = ExcludeInnerKeys()](TKey key) { return excluded.contains(key); });
         return keys;

@@ -15,6 +15,7 @@
 
 namespace Halvor::Storage::Items::Grids {
 
+using Extensions::Sequence;
 using Interfaces::Items::Grids::InnerKeyOrder;
 using Interfaces::Items::Grids::InnerKeySet;
 using Interfaces::Items::Grids::RowMap;
@@ -35,7 +36,7 @@ public:
 
     const InnerKeySet<TKey>& Keys() const override {
         return _keys.Get([this] {
-            const std::vector<TKey> keys = InnerKeys();
+            const Sequence<TKey> keys = InnerKeys();
             return InnerKeySet<TKey>(keys.begin(), keys.end());
         });
     }
@@ -106,7 +107,7 @@ public:
         PreLoad();
         StorageKeySet textKeys;
         for (const auto& entry : Values()) {
-            const std::vector<StorageKeyPtr> keys = entry.second->LocalizedKeys(languages, *entry.second->SK());
+            const Sequence<StorageKeyPtr> keys = entry.second->LocalizedKeys(languages, entry.second->SK());
             textKeys.insert(keys.begin(), keys.end());
         }
         StorageItemInstance().GetAll(textKeys, TypeOf<LocalizedSI>(), Version());
@@ -121,7 +122,7 @@ public:
 
 protected:
     /// The inner keys that the grid's own fields give. They may repeat.
-    virtual std::vector<TKey> InnerKeys() const = 0;
+    virtual Sequence<TKey> InnerKeys() const = 0;
 
     /// What follows the grid's byte in the key of a row. More than seven bytes make a key without a number.
     virtual ByteList InnerKeyBytes(const TKey& key) const {
@@ -133,8 +134,8 @@ protected:
     const ByteParser::DataTypes::BaseDataTypeOf<TKey>& KeyDataType() const { return _keyDataType; }
 
 private:
-    template <class Sequence>
-    StorageKeySet RowKeysOf(const Sequence& keys) const {
+    template <class Source>
+    StorageKeySet RowKeysOf(const Source& keys) const {
         StorageKeySet rowKeys;
         for (const auto& key : keys) rowKeys.insert(GetInnerStorageKey(key));
         return rowKeys;

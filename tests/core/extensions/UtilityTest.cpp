@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "core/extensions/accessors/PropertyInfoHelper.h"
 #include "core/extensions/game/CommonExtensions.h"
+#include "core/extensions/types/StructRecord.h"
 #include "core/extensions/utility/DropdownExtension.h"
 #include "core/extensions/utility/GraphicExtension.h"
 #include "core/extensions/utility/InspectorAttributes.h"
@@ -89,6 +91,38 @@ TEST_F(SceneUtility, RefillingADropdownReplacesItsListener) {
     dropdown->SetValue(2);
     EXPECT_EQ(picked, std::vector{30});
     EXPECT_EQ(dropdown->Options().front(), "10");
+}
+
+using InsideTheEngine = EngineTest;
+
+TEST_F(InsideTheEngine, AnySequenceIsShuffledAnewAtEachReading) {
+    using Halvor::Extensions::ToList;
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    const auto shuffled = EnumerableExtension::Shuffle(letters);
+    EXPECT_TRUE(std::ranges::is_permutation(ToList(shuffled), letters));
+    EXPECT_NE(ToList(shuffled), ToList(shuffled));
+    EXPECT_EQ(ToList(EnumerableExtension::PickRandom(letters, 3)).size(), 3U);
+    EXPECT_THROW(EnumerableExtension::PickRandom(std::string()), InvalidOperationError);
+}
+
+struct Square {
+    int Side = 2;
+
+    static void Describe(TypeTable<Square>& type) {
+        type.With(Halvor::Types::StructRecord{});
+        type.Field("Side", &Square::Side);
+        type.Property(
+            "Area", [](const Square& square) { return square.Side * square.Side; }, nullptr);
+    }
+};
+
+TEST_F(InsideTheEngine, AStructRecordRefusesAWriteWithoutASetter) {
+    using Halvor::Extensions::PropertyInfoHelper::GetAccessor;
+    const auto members = TypeOf<Square>().Members();
+    const AnyValue square = AnyValue::From(Square());
+    GetAccessor(*members[0]).SetValue(square, AnyValue::From(3));
+    EXPECT_EQ(GetAccessor(*members[1]).GetValue(square).As<int>(), 9);
+    EXPECT_THROW(GetAccessor(*members[1]).SetValue(square, AnyValue::From(4)), ArgumentError);
 }
 
 }  // namespace

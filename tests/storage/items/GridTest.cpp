@@ -40,6 +40,8 @@ using Cell = std::tuple<uint8_t, uint8_t>;
 
 struct Diagonal : MultiKeyStaticGSI<Cell, Row, uint16_t> {
     Cell ConvertKey(int32_t position) const override { return {position, position + 1}; }
+    uint16_t Convert(int64_t count) const override { return static_cast<uint16_t>(count); }
+    int32_t Convert(uint16_t count) const override { return count; }
 };
 
 struct Berth : Halvor::Types::Interfaces::IBaseDTO {
@@ -134,7 +136,8 @@ TEST_F(Grid, FetchesSingleRowsUntilAllHaveBeenFetched) {
     EXPECT_FALSE(grid->TryGet(2, row));
     EXPECT_EQ(grid->Get(2), nullptr);
     EXPECT_THAT(store.TakeCalls(), ElementsAre("GetAll Row 107 207 307", "Get 207 v4"));
-    EXPECT_THAT(store.TakeLog(), ElementsAre("Strange situation. Grid '" + grid->GetType().Name + "' not found in values by key '2'."));
+    EXPECT_THAT(store.TakeLog(),
+                ElementsAre("Strange situation. Grid '" + grid->GetType().Name + "' not found in values by key '2'."));
 }
 
 TEST_F(Grid, AnswersAnUnlistedKeyWithTheDefaultRowUnlessAskedDirectly) {
@@ -149,13 +152,16 @@ TEST_F(Grid, AnswersAnUnlistedKeyWithTheDefaultRowUnlessAskedDirectly) {
     EXPECT_EQ(grid->Get(std::vector<uint8_t>{5, 2, 5}).size(), 1U);
     EXPECT_EQ(grid->Get(std::vector<std::string>{"1", "5"}).size(), 2U);
     EXPECT_THROW(grid->Get("256"), OverflowError);
-    EXPECT_THAT(store.TakeCalls(), ElementsAre("GetDefault 507", "Get 507 v4", "Get 507 v4", "GetAll Row 207 507", "GetAll Row 107 507"));
-    EXPECT_THAT(store.TakeLog(), ElementsAre("Grid '" + grid->GetType().Name + "' not contains key '5', return default."));
+    EXPECT_THAT(store.TakeCalls(),
+                ElementsAre("GetDefault 507", "Get 507 v4", "Get 507 v4", "GetAll Row 207 507", "GetAll Row 107 507"));
+    EXPECT_THAT(store.TakeLog(),
+                ElementsAre("Grid '" + grid->GetType().Name + "' not contains key '5', return default."));
 }
 
 TEST_F(Grid, PreloadsTheTextsOfItsRowsInOneBatch) {
     FetchPatchy()->PreLoadWithLocalized(std::vector<std::string>{"EN", "RU"});
-    EXPECT_THAT(store.TakeCalls(), ElementsAre("GetAll Row 107 207 307", "GetAll LocalizedSI 14e450107 14e450307 155520107 155520307"));
+    EXPECT_THAT(store.TakeCalls(),
+                ElementsAre("GetAll Row 107 207 307", "GetAll LocalizedSI 14e450107 14e450307 155520107 155520307"));
 }
 
 TEST_F(Grid, KeepsAStaticCountWithinItsType) {
@@ -190,12 +196,13 @@ TEST_F(Grid, ListsAnEnumerationLessItsExclusions) {
     const auto grid = Fetch<ColdSeasons>();
     EXPECT_THAT(grid->Keys(), ElementsAre(Season::Spring, Season::Winter));
     EXPECT_EQ(grid->GetInnerStorageKey("2"), grid->GetInnerStorageKey("Summer"));
-    EXPECT_THAT([&] { grid->Get("Monsoon"); }, testing::ThrowsMessage<Error>(testing::StrEq("Value: 'Monsoon' not defined in enum: 'Season'")));
+    EXPECT_THAT([&] { grid->Get("Monsoon"); },
+                testing::ThrowsMessage<Error>(testing::StrEq("Value: 'Monsoon' not defined in enum: 'Season'")));
 }
 
 TEST_F(Grid, BuildsEachCollectionOnceForManyThreads) {
     struct Counting : ByteStaticGSI<Row> {
-        std::vector<uint8_t> InnerKeys() const override {
+        Sequence<uint8_t> InnerKeys() const override {
             ++Listings;
             return StaticGSI::InnerKeys();
         }

@@ -40,7 +40,9 @@ struct Gappy final : OpenItem {
 };
 
 struct Nullable final : OpenItem {
-    static void Describe(TypeTable<Nullable>& type) { Field<std::optional<int32_t>>(type.Base<BaseStorageItem>(), 0, "Maybe"); }
+    static void Describe(TypeTable<Nullable>& type) {
+        Field<std::optional<int32_t>>(type.Base<BaseStorageItem>(), 0, "Maybe");
+    }
 };
 
 class StorageItem : public testing::Test {
@@ -70,7 +72,8 @@ TEST_F(StorageItem, KeepsItsFieldsBackToBackInIndexOrder) {
 
 TEST_F(StorageItem, RefusesToStartFromTooLittle) {
     const auto bait = New<Bait>();
-    EXPECT_THAT([&] { bait->SK(); }, ThrowsMessage<InvalidOperationError>(StrEq("BaseStorageItem is not initialized! SK is null")));
+    EXPECT_THAT([&] { bait->SK(); },
+                ThrowsMessage<InvalidOperationError>(StrEq("BaseStorageItem is not initialized! SK is null")));
     EXPECT_THROW(bait->GetLocalized(1), InvalidOperationError);
 
     EXPECT_FALSE(bait->Init(key, ByteList(), 3, store, store.Log()));
@@ -86,9 +89,10 @@ TEST_F(StorageItem, TakesOnlyWritesThatFitAndEncodesThemOnRequest) {
     bait->SetObject(AnyValue::From(6), 0);
     bait->SetObject(AnyValue::From("dear"), 0);
     bait->SetObject({}, 4);
-    EXPECT_THAT(store.TakeLog(),
-                ElementsAre("DataTypesToBytesBinder.SetObject - Incorrect storage type for key 9, at index 0, requested type String, desired type IntDataType.",
-                            "DataTypesToBytesBinder.SetObject - Requested out of bounds storage index for key 9, at index 4, requested type null."));
+    EXPECT_THAT(store.TakeLog(), ElementsAre("DataTypesToBytesBinder.SetObject - Incorrect storage type for key 9, at "
+                                             "index 0, requested type String, desired type IntDataType.",
+                                             "DataTypesToBytesBinder.SetObject - Requested out of bounds storage index "
+                                             "for key 9, at index 4, requested type null."));
     EXPECT_EQ(bait->Bytes()[0], 5);
     EXPECT_EQ(bait->GetBytes()[0], 6);
 }
@@ -98,16 +102,21 @@ TEST_F(StorageItem, FailsReadsThatDoNotFit) {
     EXPECT_THAT([&] { bait->Get<int32_t>(5); },
                 ThrowsMessage<OutOfRangeError>(StrEq("Requested out of bounds storage index for key 9, at index 5")));
     EXPECT_THAT([&] { bait->GetObject(1); },
-                ThrowsMessage<InvalidOperationError>(StrEq("Incorrect data type for key 9, at index 1, requested type String, desired type LocalizedDictionaryDataType.")));
+                ThrowsMessage<InvalidOperationError>(StrEq("Incorrect data type for key 9, at index 1, requested type "
+                                                           "String, desired type LocalizedDictionaryDataType.")));
     EXPECT_THROW(bait->Get<float>(0), InvalidCastError);
-    EXPECT_THAT(store.TakeLog(), ElementsAre(StartsWith("warning: DataTypesToBytesBinder.Get - Incorrect cast type for key 9, at index 0, cast type Single,")));
+    EXPECT_THAT(
+        store.TakeLog(),
+        ElementsAre(StartsWith(
+            "warning: DataTypesToBytesBinder.Get - Incorrect cast type for key 9, at index 0, cast type Single,")));
 }
 
 TEST_F(StorageItem, NamesTheClassAndIndexOfAFieldThatItCannotUse) {
     store.Rows[9] = row;
     EXPECT_THAT([&] { store.Get<Gappy>(key, 1)->PreLoad(); },
                 ThrowsMessage<InvalidOperationError>(StrEq("Gappy has no field, or a nullable one, at index 1.")));
-    EXPECT_THAT([&] { store.GetDefault(key, TypeOf<Nullable>(), 1); }, ThrowsMessage<InvalidOperationError>(HasSubstr("index 0")));
+    EXPECT_THAT([&] { store.GetDefault(key, TypeOf<Nullable>(), 1); },
+                ThrowsMessage<InvalidOperationError>(HasSubstr("index 0")));
 }
 
 TEST_F(StorageItem, NoticesAChangeInAnyField) {
@@ -132,7 +141,7 @@ TEST_F(StorageItem, FetchesLocalizedTextsFromTheStore) {
     EXPECT_EQ(bait->ToString(), R"("Price in coins" = 5; "Name" = Worm; "Code" = ab; "Hint" = ; )");
 
     std::vector<int64_t> keys;
-    for (const StorageKeyPtr& each : bait->LocalizedKeys(languages, *key)) keys.push_back(each->Key());
+    for (const StorageKeyPtr& each : bait->LocalizedKeys(languages, key)) keys.push_back(each->Key());
     EXPECT_THAT(keys, ElementsAre(0x014E4509, 0x01555209, 0x034E4509, 0x03555209));
 }
 
@@ -151,7 +160,8 @@ TEST(LocalizedTexts, AreCutAtEachCode) {
         {"note: EN:at 9:30 DE:", {{"EN", "at 9:30 "}, {"DE", ""}}},
         {"EN:OK RU:DA", {{"EN", "OK "}, {"RU", "DA"}}},
         {"EN", {}}};
-    for (const auto& [text, texts] : cases) EXPECT_EQ(LocalizedDictionaryDataType::Instance().CustomParse(text), texts) << text;
+    for (const auto& [text, texts] : cases)
+        EXPECT_EQ(LocalizedDictionaryDataType::Instance().CustomParse(text), texts) << text;
 }
 
 }  // namespace
