@@ -1,10 +1,13 @@
 #include "engine/render/UiPass.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string_view>
 #include <utility>
 
 #include "engine/render/UiPainter.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +19,21 @@ constexpr int FramesBetweenSurveys = 30;
 constexpr std::u32string_view CommonCharacters[] = {U"0123456789",    U"abcdefghijklm", U"nopqrstuvwxyz",
                                                     U"ABCDEFGHIJKLM", U"NOPQRSTUVWXYZ", U".,:!?+-/%"};
 
+/// Screens are the children of a root canvas, and ids grow with each object made.
+int NewestScreenId() {
+    int newest = 0;
+    for (const Ref<Canvas>& canvas : World::Current().FindAll<Canvas>()) {
+        if (!canvas->IsRoot()) continue;
+        for (const auto& screen : canvas->GetSceneObject().Children()) newest = std::max(newest, screen->InstanceId());
+    }
+    return newest;
+}
+
+int SpriteIdOf(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->GetSprite() ? image->GetSprite()->InstanceId() : 0;
+}
+
 }  // namespace
 
 UiPass::UiPass() : _pictures(std::make_unique<UiPictures>()), _batch(std::make_unique<UiBatch>()) {}
@@ -25,7 +43,7 @@ UiPass::~UiPass() = default;
 void UiPass::Draw() {
     if (_pictures->DropStale()) {
         _warmUpSteps.clear();
-        _warmed.clear();
+        _surveyed.clear();
     }
     // Before any drawing: a texture that is changed while in use makes the driver wait.
     WarmUp();
@@ -36,9 +54,12 @@ void UiPass::Draw() {
 }
 
 void UiPass::WarmUp() {
-    if (--_framesToNextSurvey <= 0) {
+    // A large picture takes longer than a frame. That goes unnoticed while screens are being loaded, and only then.
+    const int newestScreen = NewestScreenId();
+    const bool isLoading = std::exchange(_newestScreen, newestScreen) < newestScreen;
+    if (isLoading || --_framesToNextSurvey <= 0) {
         _framesToNextSurvey = FramesBetweenSurveys;
-        QueueWarmUp();
+        Survey(isLoading);
     }
     const auto deadline = std::chrono::steady_clock::now() + WarmUpTimePerFrame;
     while (!_warmUpSteps.empty() && std::chrono::steady_clock::now() < deadline) {
@@ -48,16 +69,22 @@ void UiPass::WarmUp() {
     _batch->Discard();
 }
 
-void UiPass::QueueWarmUp() {
-    const std::set<int> known = std::exchange(_warmed, {});
+void UiPass::Survey(bool paintNow) {
+    const auto known = std::exchange(_surveyed, {});
     for (PlacedGraphic graphic : CanvasWalk::All()) {
-        _warmed.insert(graphic.Source->InstanceId());
-        if (known.contains(graphic.Source->InstanceId())) continue;
+        const std::pair key(graphic.Source->InstanceId(), SpriteIdOf(*graphic.Source));
+        _surveyed.insert(key);
+        if (known.contains(key)) continue;
 
         graphic.StandIn = nullptr;
-        _warmUpSteps.emplace_front([this, graphic, source = Ref(graphic.Source)] {
+        const auto paint = [this, graphic, source = Ref(graphic.Source)] {
             if (source) UiPainter(graphic, *_pictures, *_batch).Paint();
-        });
+        };
+        if (paintNow) {
+            paint();
+        } else {
+            _warmUpSteps.emplace_front(paint);
+        }
 
         const auto* label = dynamic_cast<const TextLabel*>(graphic.Source);
         if (!label) continue;

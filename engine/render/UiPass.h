@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace Engine {
 
@@ -26,12 +27,15 @@ public:
 private:
     /// Rasterises a little of what hidden screens will need, so that showing them does not stall.
     void WarmUp();
-    void QueueWarmUp();
+
+    /// Queues the work for what has appeared since the last time; with `paintNow`, only that for common glyphs.
+    void Survey(bool paintNow);
 
     std::unique_ptr<UiPictures> _pictures;
     std::unique_ptr<UiBatch> _batch;
     std::deque<std::function<void()>> _warmUpSteps;
-    std::set<int> _warmed;  // The graphics whose steps have been queued.
+    std::set<std::pair<int, int>> _surveyed;  // The ids of each graphic and of its sprite.
+    int _newestScreen = 0;
     int _framesToNextSurvey = 0;
 };
 
