@@ -32,6 +32,7 @@
 #include "ui/Mvvm/FishingProcess/StickyView/StickyFishingProcessView.h"
 #include "ui/Mvvm/FishingProcess/StickyView/StickyFishingProcessViewInstaller.h"
 #include "ui/Mvvm/Hud/Hud.h"
+#include "ui/Mvvm/Hud/TapPrompt.h"
 #include "ui/Mvvm/Load/LoadView.h"
 #include "ui/Mvvm/Location/FishLocationView.h"
 #include "ui/Mvvm/Popup/CastResultPopup.h"
@@ -72,7 +73,7 @@ void RegisterCommonScreens(Assembly& assembly) {
 void RegisterHud(Assembly& assembly) {
     using namespace UI::Mvvm::HUD::Component;
     assembly.Add<UI::Mvvm::HUD::Hud, ExperienceWidget, HorizontalEdgeProgressBar, LureHudWidget, QuestHudRewardWidget,
-                 QuestHudWidget>();
+                 QuestHudWidget, TapPrompt>();
 }
 
 void RegisterPopups(Assembly& assembly) {

@@ -67,7 +67,7 @@ TEST_F(RegularFishing, ALossKeepsEveryTapFromTheScreensBehindForThreeSeconds) {
     Step(170);
     Tap({10, 10});
     EXPECT_EQ(raised, "HR");
-    EXPECT_EQ(TextOf("Hint"), "Fail!");
+    EXPECT_EQ(TextOf("HintText"), "Fail!");
     EXPECT_TRUE(Engine::PointerRouter::TargetAt({10, 10}));
     Step(15);
     EXPECT_FALSE(Engine::PointerRouter::TargetAt({10, 10}));
@@ -80,9 +80,9 @@ TEST_F(RegularFishing, BitesAndWaitsTakeTurnsAndOnlyABiteCanBeHooked) {
 
     for (int bite = 0; bite < 2; ++bite) {
         Step(130);
-        EXPECT_EQ(TextOf("Hint"), "");
+        EXPECT_EQ(TextOf("HintText"), "");
         Tap({10, 10});
-        EXPECT_EQ(TextOf("Hint"), "Wait for Baiting!");
+        EXPECT_EQ(TextOf("HintText"), "Wait for Baiting!");
 
         cycle->ExecByKey(FishingActionTurn::FishStartBites);
         EXPECT_TRUE(IsVisible("BiteAlert"));

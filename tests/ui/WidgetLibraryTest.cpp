@@ -112,9 +112,9 @@ TEST_F(WidgetLibrary, AHintIsClearedOnlyByItsOwnDelay) {
     const Task<> second = hint->DisplayHint("Fail!", true, -1);
     EXPECT_TRUE(hint->DisplayHint("Fail!", true, 60).IsDone());
     Await(first);
-    EXPECT_EQ(TextOf("Hint"), "Fail!");
+    EXPECT_EQ(TextOf("HintText"), "Fail!");
     Await(second);
-    EXPECT_EQ(TextOf("Hint"), "");
+    EXPECT_EQ(TextOf("HintText"), "");
     EXPECT_NEAR(Scheduler::Current().Now(), 2, 0.05);
 }
 

@@ -7,6 +7,7 @@ namespace UI::Mvvm::Common::Component {
 void FishingHint::Describe(TypeTable<FishingHint>& type) {
     type.Base<Engine::Component>();
     type.Field("hintField", &FishingHint::_hintField).Required();
+    type.Field("plate", &FishingHint::_plate);
     type.Field("hintColor", &FishingHint::_hintColor);
     type.Field("hintFailColor", &FishingHint::_hintFailColor);
     type.Field("defaultDelaySeconds", &FishingHint::_defaultDelaySeconds);
@@ -17,12 +18,14 @@ Task<> FishingHint::DisplayHint(std::string hint, bool isFailHint, float delaySe
 
     _hintField->SetColor(isFailHint ? _hintFailColor : _hintColor);
     _hintField->SetText(hint);
+    if (_plate) _plate->SetActive(true);
     co_await Delay(delaySeconds < 0 ? _defaultDelaySeconds : delaySeconds);
     if (_hintField && _hintField->Text() == hint) ResetText();
 }
 
 void FishingHint::ResetText() {
     _hintField->SetText("");
+    if (_plate) _plate->SetActive(false);
 }
 
 }  // namespace UI::Mvvm::Common::Component

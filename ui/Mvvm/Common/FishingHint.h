@@ -24,6 +24,7 @@ public:
 
 private:
     Ref<Engine::TextLabel> _hintField;
+    Ref<Engine::SceneObject> _plate;  // Optional; shown only behind a hint.
     Engine::Color _hintColor;
     Engine::Color _hintFailColor{1, 0, 0, 1};
     float _defaultDelaySeconds = 2;
