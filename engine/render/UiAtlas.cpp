@@ -5,7 +5,8 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSide = 1024;
+// One page holds nearly everything at the usual window size, so that textures seldom change.
+constexpr int PageSide = 2048;
 
 }  // namespace
 
@@ -50,7 +51,7 @@ UiAtlas::Page& UiAtlas::PageFor(glm::ivec2 size) {
         if (page.ShelfFor(size)) return page;
     }
     Page& page = _pages.emplace_back();
-    const bool deservesOwnPage = size.x > PageSide || size.y > PageSide / 2;
+    const bool deservesOwnPage = size.x > PageSide || size.y > PageSide / 3;
     page.Size = deservesOwnPage ? size : glm::ivec2(PageSide);
     glGenTextures(1, &page.Texture);
     glBindTexture(GL_TEXTURE_2D, page.Texture);

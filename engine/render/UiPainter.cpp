@@ -14,7 +14,7 @@ namespace {
 constexpr float GlyphDensity = 2;
 
 // Below this many pixels a plain quad saves less than its draw call costs.
-constexpr float LargeArea = 4000;
+constexpr float LargeArea = 20000;
 
 bool IsNear(Vector2 left, Vector2 right) {
     return glm::distance(left, right) < 1e-4F;
