@@ -7,7 +7,7 @@
 namespace UI::Lib::Containers {
 
 void ItemContainer::Describe(TypeTable<ItemContainer>& type) {
-    type.Base<Engine::Component>();
+    type.Base<Engine::Component>().Implements<Extension::IResourceReferenceHolder>();
     type.Field("container", &ItemContainer::_container).Required();
     type.Field("itemTemplate", &ItemContainer::_itemTemplate);
 }
@@ -22,8 +22,8 @@ void ItemContainer::DestroyAll() {
     Tamsk::Extensions::TransformExtension::Clear(*_container);
 }
 
-Ref<Engine::Component> ItemContainer::AddEntry(const TypeInfo& type) {
-    const Ref<Engine::SceneObject> object = TemplateFor(type).Instantiate(_container);
+Ref<Engine::Component> ItemContainer::AddTo(const TypeInfo& type, const Ref<Engine::Transform>& parent) {
+    const Ref<Engine::SceneObject> object = TemplateFor(type).Instantiate(parent);
     for (const auto& component : object->Components()) {
         if (component->GetType().Is(type)) return _entries.emplace_back(component);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/extensions/async/ResRefHolderExtensions.h"
 #include "engine/assets/Template.h"
 
 namespace UI::Lib::Containers {
@@ -11,7 +12,7 @@ namespace UI::Lib::Containers {
 /// Creates list entries from a template below one parent, and keeps them in order.
 /// An index out of range fails with `OutOfRangeError`, and an entry that is not the T asked for with
 /// `InvalidCastError`. Objects are destroyed at the end of the frame, but their entries leave the list at once.
-class ItemContainer : public Engine::Component {
+class ItemContainer : public Engine::Component, public Extension::IResourceReferenceHolder {
 public:
     static void Describe(TypeTable<ItemContainer>& type);
 
@@ -20,7 +21,7 @@ public:
 
     template <class T>
     Ref<T> Add() {
-        return Cast<T>(AddEntry(TypeOf<T>()));
+        return Cast<T>(AddTo(TypeOf<T>(), _container));
     }
 
     template <class T>
@@ -75,8 +76,8 @@ public:
     virtual void DestroyAll();
 
 protected:
-    /// Appends the component of that type of a new copy of `TemplateFor(type)`.
-    virtual Ref<Engine::Component> AddEntry(const TypeInfo& type);
+    /// Appends the component of that type of a new copy of `TemplateFor(type)`, made below `parent`.
+    virtual Ref<Engine::Component> AddTo(const TypeInfo& type, const Ref<Engine::Transform>& parent);
     virtual const Engine::Template& TemplateFor(const TypeInfo& type) const;
 
 private:

@@ -15,8 +15,8 @@ void ItemToggleContainer::OnCreate() {
     if (!Group) Group = GetComponent<Engine::ToggleGroup>();
 }
 
-Ref<Engine::Component> ItemToggleContainer::AddEntry(const TypeInfo& type) {
-    Ref<Engine::Component> entry = ItemContainer::AddEntry(type);
+Ref<Engine::Component> ItemToggleContainer::AddTo(const TypeInfo& type, const Ref<Engine::Transform>& parent) {
+    Ref<Engine::Component> entry = ItemContainer::AddTo(type, parent);
     ToggleAt(Count() - 1).SetGroup(Group);
     return entry;
 }

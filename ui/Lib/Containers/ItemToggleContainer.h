@@ -31,7 +31,7 @@ public:
 
 protected:
     void OnCreate() override;
-    Ref<Engine::Component> AddEntry(const TypeInfo& type) override;
+    Ref<Engine::Component> AddTo(const TypeInfo& type, const Ref<Engine::Transform>& parent) override;
 
 private:
     Engine::Toggle& ToggleAt(int index) const;

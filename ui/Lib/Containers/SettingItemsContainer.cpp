@@ -6,7 +6,7 @@
 namespace UI::Lib::Containers {
 
 void SettingItemsContainer::Describe(TypeTable<SettingItemsContainer>& type) {
-    type.Base<ItemContainer>().Implements<Extension::IResourceReferenceHolder>();
+    type.Base<ItemContainer>();
 }
 
 Task<> SettingItemsContainer::Init() {

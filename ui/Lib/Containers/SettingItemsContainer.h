@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "core/extensions/async/ResRefHolderExtensions.h"
 #include "ui/Lib/Containers/ItemContainer.h"
 
 namespace UI::Lib::Containers {
 
 /// A list of slider and toggle rows, each made from the addressable template that is named after its class.
-class SettingItemsContainer : public ItemContainer, public Extension::IResourceReferenceHolder {
+class SettingItemsContainer : public ItemContainer {
 public:
     static void Describe(TypeTable<SettingItemsContainer>& type);
 

@@ -51,7 +51,7 @@ Task<> BootView::CycleAlpha() {
 
 void BootView::OnTap() {
     Extension::TaskExt::Forget(HideAsync(false));
-    TVModel()->Mediator->ExecByKey(Mediator::SceneMediationKey::SceneLoad);
+    TVModel()->LoadGameScene();
 }
 
 }  // namespace UI::Mvvm::App::Boot

@@ -17,8 +17,15 @@ struct BootServices {
     std::shared_ptr<::Mediator::SwitchSceneMediator> Mediator;
 };
 
+class BootViewModel : public Halvor::MvvM::Model::ViewModelOf<BootServices> {
+public:
+    using ViewModelOf::ViewModelOf;
+
+    void LoadGameScene() { Mediator->ExecByKey(::Mediator::SceneMediationKey::SceneLoad); }
+};
+
 /// The title screen. A tap anywhere starts the switch to the player's location.
-class BootView : public Halvor::MvvM::View::BaseView<Halvor::MvvM::Model::ViewModelOf<BootServices>> {
+class BootView : public Halvor::MvvM::View::BaseView<BootViewModel> {
 public:
     using Factory = Halvor::MvvM::Factory::FactoryOf<BootView>;
 

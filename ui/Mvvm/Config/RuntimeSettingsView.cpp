@@ -12,7 +12,6 @@ using ::Data::Config::FishConfig;
 using ::Data::Config::PlayerDebugConfig;
 using ::Data::Config::RodConfig;
 using ::Mediator::RuntimeConfigMediation;
-using Tamsk::Extensions::StringExtension::CamelCaseToSpace;
 
 void DescribeType(TypeTable<RuntimeSettingsView::SettingsSection>& type) {
     using enum RuntimeSettingsView::SettingsSection;
@@ -51,6 +50,10 @@ Task<> RuntimeSettingsView::UnloadAsync() {
 Task<> RuntimeSettingsView::HideAsync(bool forced) {
     if (_contentContainer) _contentContainer->SetActive(false);
     return BaseView::HideAsync(forced);
+}
+
+std::string RuntimeSettingsView::GetName(std::string_view memberTitle) {
+    return Tamsk::Extensions::StringExtension::CamelCaseToSpace(memberTitle);
 }
 
 void RuntimeSettingsView::SetUpTabs() {
@@ -101,7 +104,7 @@ void RuntimeSettingsView::AddSlider(std::string_view name, const std::shared_ptr
                                     float min, float max) {
     const auto store = [record, member](float value) { (*record).*member = static_cast<Value>(value); };
     const auto row = _itemContainer->Add<Lib::ActionComponent::ActionSlider>();
-    row->Set(CamelCaseToSpace(name), static_cast<float>((*record).*member), store, min, max);
+    row->Set(GetName(name), static_cast<float>((*record).*member), store, min, max);
 }
 
 void RuntimeSettingsView::AddFishRows() {
@@ -121,7 +124,7 @@ void RuntimeSettingsView::AddPlayerRows() {
     // The switch always starts off, and progress must never be deleted while it shows off.
     player->ClearPlayerData = false;
     const auto row = _itemContainer->Add<Lib::ActionComponent::ActionBoolToggle>();
-    row->Set(false, CamelCaseToSpace("ClearPlayerData"), [player](bool on) { player->ClearPlayerData = on; });
+    row->Set(false, GetName("ClearPlayerData"), [player](bool on) { player->ClearPlayerData = on; });
     AddSlider("AddExpValue", player, &PlayerDebugConfig::AddExpValue, 1, 2000);
     AddSlider("AddMoneyValue", player, &PlayerDebugConfig::AddMoneyValue, 1, 250);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     Task<> HideAsync(bool forced = false) override;
 
 private:
+    /// The caption of the row that edits the member of that name.
+    static std::string GetName(std::string_view memberTitle);
+
     void SetUpTabs();
     void RequestToggle();
 

@@ -25,9 +25,14 @@ void ExperienceWidget::SetCurrentPlayerMoneyValue(uint32_t money) {
 }
 
 void ExperienceWidget::SetCurrentPlayerExpValue(uint32_t experience) {
-    _displayValueField->SetText(std::to_string(experience));
+    _exp = experience;
+    UpdateBar();
+}
+
+void ExperienceWidget::UpdateBar() {
+    _displayValueField->SetText(std::to_string(_exp));
     _horizontalEdgeBar->UpdateBar(
-        _expTargetLocation == 0 ? 1 : static_cast<float>(experience) / static_cast<float>(_expTargetLocation));
+        _expTargetLocation == 0 ? 1 : static_cast<float>(_exp) / static_cast<float>(_expTargetLocation));
 }
 
 void ExperienceWidget::SetTargetLocation(uint32_t expTargetLocation) {

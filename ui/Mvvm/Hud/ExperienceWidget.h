@@ -21,6 +21,9 @@ public:
     /// The experience that opens the next location; the bar is full for 0.
     void SetTargetLocation(uint32_t expTargetLocation);
 
+    /// Redraws the experience and its bar against the current target.
+    void UpdateBar();
+
     void Toggle(bool on) { GetSceneObject().SetActive(on); }
     Task<> PlayRaysFx();
 
@@ -33,6 +36,7 @@ private:
     Ref<Engine::TextLabel> _displayExpToNextLocationField;
     Ref<Engine::TextLabel> _displayMoneyField;
     Ref<Lib::Fx::UIRaysAnimator> _raysFx;
+    uint32_t _exp = 0;
     uint32_t _expTargetLocation = 0;
 };
 

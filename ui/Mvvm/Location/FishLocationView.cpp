@@ -25,9 +25,8 @@ Task<> FishLocationView::UnloadAsync() {
 }
 
 AsyncHandler FishLocationView::MediatorOnShow() {
-    const Service::PlayerData& player = *TVModel()->Player;
     for (const auto& card : _locationPreviews) {
-        card->Init(player.FishingLocationName(), player.Experience(), Bind<&FishLocationView::OnPickPreview>(this));
+        card->Init(TVModel()->Location(), TVModel()->PlayerExperience(), Bind<&FishLocationView::OnPickPreview>(this));
     }
     co_await ShowAsync();
 }
@@ -38,17 +37,12 @@ AsyncHandler FishLocationView::OnPickPreview(std::string pickedSceneName) {
 
     const Ref<Engine::SceneObject> blocker = _tapBlocker->Instantiate(GetTransform().Parent());
     try {
-        co_await TravelTo(std::move(pickedSceneName));
+        co_await TVModel()->OnPickPreview(std::move(pickedSceneName));
     } catch (...) {
         EngineLog::Exception(std::current_exception());
         if (!IsDestroyed()) EngineLog::Guard([this] { Raise(HudMedScope::Hud); });
     }
     if (blocker) blocker->Destroy();
-}
-
-Task<> FishLocationView::TravelTo(std::string location) {
-    co_await TVModel()->Player->ApplyFishingLocation(std::move(location));
-    if (!IsDestroyed()) TVModel()->SceneMediator->ExecByKey(Mediator::SceneMediationKey::SceneLoad);
 }
 
 }  // namespace UI::Mvvm::Location

@@ -5,21 +5,14 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
-#include "game/mediators/SwitchSceneMediator.h"
+#include "ui/Mvvm/Location/FishLocationViewModel.h"
 #include "ui/Mvvm/Location/LocationPreviewCard.h"
 #include "ui/Mvvm/Popup/PopupView.h"
 
 namespace UI::Mvvm::Location {
 
-struct FishLocationServices {
-    std::shared_ptr<Service::PlayerData> Player;
-    std::shared_ptr<::Mediator::HudMediator> Mediator;
-    std::shared_ptr<::Mediator::SwitchSceneMediator> SceneMediator;
-    Ref<Game::AudioRuntimePlayer> Audio;
-};
-
-/// The location picker. Going somewhere saves the choice and then asks for the scene switch.
-class FishLocationView : public Popup::PopupView<Popup::ViewModelOf<FishLocationServices>> {
+/// The location picker: one card for each location, of which those within reach can be travelled to.
+class FishLocationView : public Popup::PopupView<FishLocationViewModel> {
 public:
     using Factory = Popup::FactoryOf<FishLocationView>;
 
@@ -31,7 +24,6 @@ public:
 private:
     AsyncHandler MediatorOnShow();
     AsyncHandler OnPickPreview(std::string pickedSceneName);
-    Task<> TravelTo(std::string location);
 
     std::vector<Ref<Location::Component::LocationPreviewCard>> _locationPreviews;
     Ref<Engine::Button> _closeBtn;

@@ -39,7 +39,7 @@ AsyncHandler CastResultPopup::OnResult() {
 AsyncHandler CastResultPopup::ClamReward() {
     if (!TakeChoice()) co_return;
     Raise(TVModel()->Player->QuestProgress().IsCompleted() ? HudMedScope::QuestCompletePopup : HudMedScope::Hud);
-    TVModel()->CycleMediator->ExecByKey(Mediator::FishingActionTurn::ClaimCatchResult);
+    TVModel()->OnClaimCatchResult();
     co_await HideAsync();
 }
 

@@ -16,8 +16,16 @@ struct CastResultServices {
     Ref<Game::AudioRuntimePlayer> Audio;
 };
 
+class CastResultViewModel : public ViewModelOf<CastResultServices> {
+public:
+    using ViewModelOf::ViewModelOf;
+
+    /// Has the landed fish put away and the rod brought back to rest.
+    void OnClaimCatchResult() { CycleMediator->ExecByKey(::Mediator::FishingActionTurn::ClaimCatchResult); }
+};
+
 /// Names the fish just landed and what it paid. The claim leads to the quest's reward, or back to the display.
-class CastResultPopup : public PopupView<ViewModelOf<CastResultServices>> {
+class CastResultPopup : public PopupView<CastResultViewModel> {
 public:
     using Factory = FactoryOf<CastResultPopup>;
 

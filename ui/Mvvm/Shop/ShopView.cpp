@@ -56,11 +56,11 @@ AsyncHandler ShopView::Show() {
 }
 
 void ShopView::OnBuyClick(Card::Lure lureData) {
-    if (AwaitsChoice()) Settle(TVModel()->Player->BuyLure(std::move(lureData)), "Not enough money");
+    if (AwaitsChoice()) Settle(TVModel()->BuyLure(std::move(lureData)), "Not enough money");
 }
 
 void ShopView::OnUseClick(Card::Lure lureData) {
-    if (AwaitsChoice()) Settle(TVModel()->Player->UseLure(std::move(lureData)), " lure wasn't bought.");
+    if (AwaitsChoice()) Settle(TVModel()->UseLure(std::move(lureData)), " lure wasn't bought.");
 }
 
 AsyncHandler ShopView::Settle(Task<bool> deal, std::string refusal) {

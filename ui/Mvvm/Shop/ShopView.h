@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Lib/PickSys/PickSystem.h"
@@ -9,8 +10,19 @@
 
 namespace UI::Mvvm::Shop {
 
+class ShopViewModel : public Popup::ViewModelOf<Popup::PopupServices> {
+public:
+    using Lure = Component::LureShopCardPreview::Lure;
+    using ViewModelOf::ViewModelOf;
+
+    /// False when the player cannot afford a piece.
+    Task<bool> BuyLure(Lure lureData) { return Player->BuyLure(std::move(lureData)); }
+    /// False when the player does not own the lure.
+    Task<bool> UseLure(Lure lureData) { return Player->UseLure(std::move(lureData)); }
+};
+
 /// Where the player buys lures, a piece at a time, and picks the one to fish with.
-class ShopView : public Popup::PopupView<> {
+class ShopView : public Popup::PopupView<ShopViewModel> {
 public:
     using Factory = Popup::FactoryOf<ShopView>;
 

@@ -9,6 +9,10 @@ namespace UI::Mvvm::Tutorial::Dummy {
 class DummyTutorialScreen : public Halvor::MvvM::View::BaseView<Halvor::MvvM::Model::ViewModelOf<>>,
                             public ITutorialScreen {
 public:
+    using Data = ITutorialScreenData;
+    using DataFactory = EmptyDataFactory;
+    using Factory = TutorialFactory<DummyTutorialScreen>;
+
     static void Describe(TypeTable<DummyTutorialScreen>& type) { type.Base<BaseView>().Implements<ITutorialScreen>(); }
 };
 

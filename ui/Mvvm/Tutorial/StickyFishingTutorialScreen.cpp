@@ -77,7 +77,7 @@ void StickyFishingTutorialScreen::OnBusy() {
 }
 
 Task<> StickyFishingTutorialScreen::ShowAsync(bool forced) {
-    _showScreenButton->GetSceneObject().SetActive(true);
+    ShowButton();
     co_await HideScreen(true);
     co_await BaseView::ShowAsync(forced);
     CancelCts();
@@ -93,7 +93,7 @@ Task<> StickyFishingTutorialScreen::ShowAsync(bool forced) {
 }
 
 Task<> StickyFishingTutorialScreen::HideAsync(bool forced) {
-    _showScreenButton->GetSceneObject().SetActive(false);
+    HideButton();
     Forget(HideScreen(true));
     _screenDimmingContainer->SetActive(false);
     CancelFingerAnimation();

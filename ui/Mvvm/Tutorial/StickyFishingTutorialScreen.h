@@ -26,6 +26,10 @@ class StickyFishingTutorialScreen
     : public Halvor::MvvM::View::BaseView<Halvor::MvvM::Model::ViewModelOf<TutorialServices>>,
       public ITutorialScreen {
 public:
+    using Data = ITutorialScreenData;
+    using DataFactory = EmptyDataFactory;
+    using Factory = TutorialFactory<StickyFishingTutorialScreen>;
+
     static void Describe(TypeTable<StickyFishingTutorialScreen>& type);
 
     Task<> LoadAsync() override;
@@ -43,6 +47,9 @@ private:
 
     void OnIdle();
     void OnBusy();
+
+    void ShowButton() { _showScreenButton->GetSceneObject().SetActive(true); }
+    void HideButton() { _showScreenButton->GetSceneObject().SetActive(false); }
 
     /// The help page.
     Task<> ShowScreen();

@@ -16,6 +16,9 @@ public:
     std::shared_ptr<ITutorialScreenData> Create() const override { return New<ITutorialScreenData>(); }
 };
 
+template <class TScreen>
+using TutorialFactory = Halvor::MvvM::Factory::FactoryOf<TScreen, ITutorialScreen, ITutorialScreenFactory>;
+
 /// Makes `TScreen` the tutorial of a location's scene.
 template <class TScreen>
 class TutorialInstaller : public Extension::Installers::ABTestableSOInstaller {
@@ -25,9 +28,8 @@ public:
     }
 
     void Install(Halvor::IOC::ContextBuilder& builder) override {
-        using Factory = Halvor::MvvM::Factory::FactoryOf<TScreen, ITutorialScreen, ITutorialScreenFactory>;
-        builder.Register<Factory>().template As<ITutorialScreenFactory>();
-        builder.Register<EmptyDataFactory>().As<ITutorialScreenDataFactory>();
+        builder.Register<typename TScreen::Factory>().template As<ITutorialScreenFactory>();
+        builder.Register<typename TScreen::DataFactory>().template As<ITutorialScreenDataFactory>();
     }
 };
 

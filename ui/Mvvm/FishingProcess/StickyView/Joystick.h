@@ -19,6 +19,7 @@ public:
     /// The knob's offset from the centre: zero inside the dead zone, and never longer than `Radius`.
     Engine::Vector2 Direction() const { return _direction; }
     float Radius() const { return _radius; }
+    float DeadZoneSqr() const { return _deadZoneSqr; }
     Engine::Vector2 CenterWorldPosition() const { return _center; }
     Engine::Vector2 HandlePosition() const { return _center + _direction; }
 

@@ -8,8 +8,12 @@ void Positionable::Describe(TypeTable<Positionable>& type) {
 
 void Positionable::SetPosition(Engine::Vector2 position) {
     _position = position;
+    RectTransform().SetAnchoredPosition(position);
+}
+
+Engine::RectTransform& Positionable::RectTransform() {
     if (!_rectTransform) _rectTransform = GetComponent<Engine::RectTransform>();
-    _rectTransform->SetAnchoredPosition(position);
+    return *_rectTransform;
 }
 
 }  // namespace UI::Mvvm::FishingProcess::StickyView::Component

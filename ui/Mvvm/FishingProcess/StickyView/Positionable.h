@@ -15,6 +15,9 @@ public:
     Engine::Vector2 Position() const { return _position; }
     void SetPosition(Engine::Vector2 position);
 
+    /// Its own rectangle.
+    Engine::RectTransform& RectTransform();
+
 private:
     Engine::Vector2 _position{};
     Ref<Engine::RectTransform> _rectTransform;

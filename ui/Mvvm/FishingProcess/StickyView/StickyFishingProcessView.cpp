@@ -1,5 +1,6 @@
 #include "ui/Mvvm/FishingProcess/StickyView/StickyFishingProcessView.h"
 
+#include <tuple>
 #include <utility>
 
 #include "core/extensions/async/TaskExt.h"
@@ -173,14 +174,19 @@ Task<> StickyFishingProcessView::RunEachFrame(CancellationToken token) {
     }
 }
 
+std::pair<Vector2, Vector2> StickyFishingProcessView::TransformFishToScreenSpace(Engine::Vector3 worldPosition,
+                                                                                 Engine::Vector3 worldDirection) const {
+    const auto onCanvas = [this](Engine::Vector3 point) {
+        return Vector2(TVModel()->GameCamera->WorldToScreenPoint(point)) / Engine::Canvas::ScaleFactor();
+    };
+    const Vector2 position = onCanvas(worldPosition);
+    return {position, Engine::Math::Normalized(onCanvas(worldPosition + worldDirection) - position)};
+}
+
 void StickyFishingProcessView::FollowFish() {
     const ViewModel& model = *TVModel();
-    const auto onCanvas = [&model](Engine::Vector3 point) {
-        return Vector2(model.GameCamera->WorldToScreenPoint(point)) / Engine::Canvas::ScaleFactor();
-    };
     const Engine::Vector3 hook = model.FishData->HookPosition();
-    _screenFishPosition = onCanvas(hook);
-    _screenFishDirection = Engine::Math::Normalized(onCanvas(hook + model.FishData->Direction()) - _screenFishPosition);
+    std::tie(_screenFishPosition, _screenFishDirection) = TransformFishToScreenSpace(hook, model.FishData->Direction());
 
     _joystickFishDirectionHint->SetDirection(_screenFishDirection);
     _fishDirectionHint->SetDirection(_screenFishDirection);

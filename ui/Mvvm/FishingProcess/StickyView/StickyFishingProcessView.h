@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/mvvm/BaseFactory.h"
 #include "core/mvvm/BaseView.h"
@@ -92,6 +93,9 @@ private:
     bool IsReeling() const;
 
     Task<> RunEachFrame(CancellationToken token);
+    /// The position in canvas units, and the heading on screen.
+    std::pair<Engine::Vector2, Engine::Vector2> TransformFishToScreenSpace(Engine::Vector3 worldPosition,
+                                                                           Engine::Vector3 worldDirection) const;
     void FollowFish();
     void Steer();
     Task<> RunWithInterval(CancellationToken token);
