@@ -108,7 +108,8 @@ TEST_F(WidgetLibrary, AHintIsClearedOnlyByItsOwnDelay) {
     PlaceCanvas("[{name: Hint, use: Widgets/HintLine}]");
     const auto hint = Named<UI::Mvvm::Common::Component::FishingHint>("Hint");
 
-    const Task<> first = hint->DisplayHint("Hold!", false, 0.5F);
+    const Task<> first = hint->DisplayHint("Fail!", true, 0.5F);
+    hint->DisplayHint("Hold!", false, 0.25F);
     const Task<> second = hint->DisplayHint("Fail!", true, -1);
     EXPECT_TRUE(hint->DisplayHint("Fail!", true, 60).IsDone());
     Await(first);

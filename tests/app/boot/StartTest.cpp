@@ -54,17 +54,17 @@ TEST_F(StartTest, ASwitchFreesTheOldScenesServicesAndKeepsTheDaemon) {
     const Ref<Hud> oldHud = World::Current().Find<Hud>();
 
     Await(Player()->ApplyFishingLocation("Hawaii"));
-    World::Current()
-        .Find<App::Boot::GameSceneContext>()
-        ->Context()
-        ->Resolve<Mediator::SwitchSceneMediator>()
-        ->ExecByKey(Mediator::SceneMediationKey::SceneLoad);
+    // The second request comes during the switch, and is ignored.
+    for (int request = 0; request < 2; ++request) {
+        Resolve<Mediator::SwitchSceneMediator>()->ExecByKey(Mediator::SceneMediationKey::SceneLoad);
+    }
     ASSERT_TRUE(StepUntil([&] { return !oldHud; }));
     ASSERT_TRUE(StepUntilShown<Hud>());
     Step(120);
 
     EXPECT_THAT(log.Lines(), Contains("Before context dispose. MediterraneanSea"));
     EXPECT_TRUE(oldPlayer.expired());
+    EXPECT_EQ(World::Current().FindAll<Hud>().size(), 1U);
     EXPECT_THAT(World::Current().FindAll<App::Analytics::AnalyticsDaemon>(), testing::ElementsAre(daemon));
 }
 

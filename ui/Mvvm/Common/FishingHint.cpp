@@ -19,8 +19,10 @@ Task<> FishingHint::DisplayHint(std::string hint, bool isFailHint, float delaySe
     _hintField->SetColor(isFailHint ? _hintFailColor : _hintColor);
     _hintField->SetText(hint);
     if (_plate) _plate->SetActive(true);
+    // Compared by count, not by text: two hints that take turns must not be cut short by their own earlier delays.
+    const unsigned showing = ++_showings;
     co_await Delay(delaySeconds < 0 ? _defaultDelaySeconds : delaySeconds);
-    if (_hintField && _hintField->Text() == hint) ResetText();
+    if (_hintField && showing == _showings) ResetText();
 }
 
 void FishingHint::ResetText() {

@@ -28,6 +28,7 @@ private:
     Engine::Color _hintColor;
     Engine::Color _hintFailColor{1, 0, 0, 1};
     float _defaultDelaySeconds = 2;
+    unsigned _showings = 0;
 };
 
 }  // namespace UI::Mvvm::Common::Component
