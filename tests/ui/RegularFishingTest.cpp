@@ -46,6 +46,8 @@ TEST_F(RegularFishing, WhatLooksLikeAHitIsAHitAtAnyWindowSize) {
             raised.clear();
             Hook();
             Step(15 + attempt);
+            EXPECT_GT(PixelsOf("ZonePicture").x, PixelsOf("Track").x);
+            EXPECT_LT(PixelsOf("ZonePicture").z, PixelsOf("Track").z);
             const bool looksInside = MarkerLooksInside();
             hits += looksInside ? 1 : 0;
             LetGo();
