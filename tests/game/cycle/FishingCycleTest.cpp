@@ -218,7 +218,8 @@ TEST_F(FishingCycleTest, EveryFishOfEveryLocationHasAModelThatHangsInView) {
             Await(pool->ReleaseFishFromWater({0, -6.2F, 0}, Game::Rod::BasicDirections::Right, {}));
             const Vector3 mouth = Find<Engine::Camera>()->WorldToScreenPoint(pool->Fish->HookBone->Pos());
             const Engine::Vector2 place = Engine::Vector2(mouth) / Engine::Screen::Size();
-            EXPECT_TRUE(place.x > 0.25F && place.x < 0.75F && place.y > 0.7F && place.y < 0.9F) << name;
+            // Low enough for some line to show under the quest card, high enough for the tail to clear the popup.
+            EXPECT_TRUE(place.x > 0.25F && place.x < 0.75F && place.y > 0.66F && place.y < 0.76F) << name;
         }
         EXPECT_THROW(pool->PrepareFishModel("Boot"), Extension::Exception::NubrelException);
     }
