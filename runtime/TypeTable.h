@@ -304,7 +304,8 @@ void Describe(TypeInfo& info) {
     info.Text = [](const void* value) { return ToText(*static_cast<const T*>(value)); };
     if constexpr (PointerLike<T> || Optional<T> || std::same_as<T, AnyValue>) {
         info.Create = [] { return AnyValue(); };
-    } else if constexpr (std::is_default_constructible_v<T>) {
+    } else if constexpr (requires { T(); }) {
+        // Not the trait: clang remembers its "no" for a nested type that was asked about inside its enclosing class.
         info.Create = [] { return AnyValue(TypeOf<T>(), New<T>()); };
     }
     if constexpr (std::copyable<T>) {

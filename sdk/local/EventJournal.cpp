@@ -4,8 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <nlohmann/json.hpp>
 
 #include "runtime/EngineLog.h"
 #include "runtime/Scheduler.h"
@@ -14,26 +13,10 @@ namespace Sdk {
 namespace {
 
 std::string Line(const std::string& library, const std::string& event, const Parameters& parameters) {
-    rapidjson::StringBuffer line;
-    rapidjson::Writer writer(line);
-    const auto write = [&writer](const std::string& text) {
-        writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    };
-
-    writer.StartObject();
-    writer.Key("library");
-    write(library);
-    writer.Key("event");
-    write(event);
-    writer.Key("params");
-    writer.StartObject();
-    for (const auto& [name, value] : parameters) {
-        write(name);
-        write(value);
-    }
-    writer.EndObject();
-    writer.EndObject();
-    return std::string(line.GetString()) + "\n";
+    using Json = nlohmann::ordered_json;
+    Json line{{"library", library}, {"event", event}, {"params", Json::object()}};
+    for (const auto& [name, value] : parameters) line["params"][name] = value;
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 AsyncHandler AppendLine(std::filesystem::path file, std::string line) {

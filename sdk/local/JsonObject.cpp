@@ -2,29 +2,26 @@
 
 #include <string>
 
-#include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include <nlohmann/json.hpp>
 
 #include "runtime/Errors.h"
 
 namespace Sdk {
 
 JsonObject JsonObject::Parse(std::string_view text) {
-    // Without recursion, so that no depth of nesting overflows the stack.
-    constexpr unsigned Flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-    const std::string terminated(text);
-    rapidjson::Document document;
-    if (document.Parse<Flags>(terminated.c_str(), terminated.size()).HasParseError()) {
-        throw FormatError(
-            fmt::format("{} (at byte {})", GetParseError_En(document.GetParseError()), document.GetErrorOffset()));
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& failure) {
+        throw FormatError(failure.what());
     }
-    if (!document.IsObject()) throw FormatError("The text is not a JSON object.");
+    if (!document.is_object()) throw FormatError("The text is not a JSON object.");
 
     JsonObject object;
-    for (const auto& member : document.GetObject()) {
-        if (member.value.IsBool()) object.Flags[member.name.GetString()] = member.value.GetBool();
-        if (member.value.IsString()) object.Texts[member.name.GetString()] = member.value.GetString();
+    for (const auto& [name, value] : document.get_ref<const nlohmann::json::object_t&>()) {
+        if (value.is_boolean()) object.Flags[name] = value.get<bool>();
+        if (value.is_string()) object.Texts[name] = value.get<std::string>();
+        if (value.is_number()) object.Texts[name] = value.dump();
     }
     return object;
 }

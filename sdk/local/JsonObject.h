@@ -11,7 +11,7 @@ struct JsonObject {
     /// Fails with `FormatError`, saying what is wrong and where, unless `text` is one JSON object.
     static JsonObject Parse(std::string_view text);
 
-    Parameters Texts;  ///< Texts, and numbers as they were written.
+    Parameters Texts;  ///< Texts, and numbers as text.
     Dictionary<std::string, bool> Flags;
 };
 

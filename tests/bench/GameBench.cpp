@@ -116,7 +116,8 @@ void Tweens(benchmark::State& state) {
     Engine::Host host({});
     Extension::CommonExtensions::SetApplicationFrameRate();
     for (int i = 0; i < state.range(); ++i) {
-        Extension::AnimationAsync::LerpMv(&Engine::SceneObject::Create("Mover")->GetTransform(), 1e9F, {}, {1, 1, 1}, {});
+        Extension::AnimationAsync::LerpMv(&Engine::SceneObject::Create("Mover")->GetTransform(), 1e9F, {}, {1, 1, 1},
+                                          {});
     }
     for (auto _ : state) host.Step();
     state.SetItemsProcessed(state.iterations() * state.range());

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/OffscreenDisplay.h"
 #include "engine/platform/PointerInput.h"
 #include "engine/platform/RunInWindow.h"
 #include "engine/scene/Screen.h"
@@ -112,6 +113,11 @@ protected:
 };
 
 TEST_F(RunInWindowTest, ASignalTakesTheOrderlyExit) {
+    // This leaves the GL driver loaded. Unloaded along with the window, its caches would look like leaks.
+    {
+        const Host host({.AssetFolders = {NUBREL_SOURCE_ASSETS}});
+        const OffscreenDisplay display;
+    }
     bool destroyed = false;
     const auto start = [&destroyed] {
         EXPECT_EQ(Screen::Size(), Vector2(180, 320));

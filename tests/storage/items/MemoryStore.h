@@ -49,8 +49,10 @@ public:
         return std::dynamic_pointer_cast<Grid>(stored ? stored : MakeDefault(key, t, storageVersion));
     }
 
-    ItemPtr Get(const KeyPtr& key, const TypeInfo& t, int32_t storageVersion, std::optional<int32_t> itemVersion) override {
-        Record(fmt::format("Get {:x} v{}{}", key->Key(), storageVersion, itemVersion ? "/" + ToText(*itemVersion) : ""));
+    ItemPtr Get(const KeyPtr& key, const TypeInfo& t, int32_t storageVersion,
+                std::optional<int32_t> itemVersion) override {
+        Record(
+            fmt::format("Get {:x} v{}{}", key->Key(), storageVersion, itemVersion ? "/" + ToText(*itemVersion) : ""));
         return Load(key, t, storageVersion);
     }
 
@@ -59,7 +61,8 @@ public:
         return MakeDefault(key, t, storageVersion);
     }
 
-    ItemMap GetAll(const Halvor::Storage::Items::StorageKeySet& keys, const TypeInfo& t, int32_t storageVersion) override {
+    ItemMap GetAll(const Halvor::Storage::Items::StorageKeySet& keys, const TypeInfo& t,
+                   int32_t storageVersion) override {
         std::string call = "GetAll " + t.Name;
         ItemMap items;
         for (const KeyPtr& key : keys) {
@@ -90,7 +93,9 @@ private:
 
         void LogDebug(std::string_view, Args) override {}
         void LogInfo(std::string_view, Args) override {}
-        void LogWarning(std::string_view format, Args args) override { Entries.push_back("warning: " + Fill(format, args)); }
+        void LogWarning(std::string_view format, Args args) override {
+            Entries.push_back("warning: " + Fill(format, args));
+        }
         void LogError(std::string_view format, Args args) override { Entries.push_back(Fill(format, args)); }
         void LogFatal(std::string_view, Args) override {}
 

@@ -9,8 +9,12 @@ using namespace Halvor::Storage::Items;
 using namespace Grids;
 
 TEST(StorageKey, TurnsNumbersIntoBytesAndBack) {
-    const std::pair<int64_t, ByteList> cases[] = {{0, {}}, {255, {255}}, {256, {0, 1}}, {65536, {0, 0, 1}},
-                                                  {-1, ByteList(8, 255)}, {INT64_MIN, {0, 0, 0, 0, 0, 0, 0, 128}}};
+    const std::pair<int64_t, ByteList> cases[] = {{0, {}},
+                                                  {255, {255}},
+                                                  {256, {0, 1}},
+                                                  {65536, {0, 0, 1}},
+                                                  {-1, ByteList(8, 255)},
+                                                  {INT64_MIN, {0, 0, 0, 0, 0, 0, 0, 128}}};
     for (const auto& [number, bytes] : cases) {
         EXPECT_EQ(StorageKey::KeyToBytes(number), bytes) << number;
         EXPECT_EQ(StorageKey(bytes).Key(), number);
