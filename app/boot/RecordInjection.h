@@ -18,7 +18,7 @@ void InjectRecords(TypeTable<T>& type, std::string name) {
     method.Attributes.Add(Halvor::IOC::Injector::InjectAttribute{});
     method.Invoke = [](void* object, const ArgumentSource& source) {
         std::tuple<Records...> records{Halvor::IOC::Construction::Make<Records>(source)...};  // Braces keep the order.
-        (static_cast<T*>(object)->*Method)(std::get<Records>(std::move(records))...);
+        (static_cast<T*>(object)->*Method)(std::move(std::get<Records>(records))...);
     };
     type.Info().OwnMethods.push_back(std::move(method));
 }

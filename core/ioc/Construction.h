@@ -61,15 +61,14 @@ struct InPlace {
 /// Null when T has no public constructor that takes only dependencies.
 template <class T>
 ConstructorInfo Deduce() {
-    if constexpr (std::is_abstract_v<T>) {
-        return nullptr;
-    } else if constexpr (std::is_aggregate_v<T> || Arity<T>() == 0) {
-        return [](const ArgumentSource&) { return AnyValue::From(New<T>()); };
-    } else if constexpr (Arity<T>() > 0) {
-        return [](const ArgumentSource& source) { return AnyValue::From(New<T>(InPlace<T>{source})); };
-    } else {
-        return nullptr;
+    if constexpr (!std::is_abstract_v<T>) {
+        if constexpr (std::is_aggregate_v<T> || Arity<T>() == 0) {
+            return [](const ArgumentSource&) { return AnyValue::From(New<T>()); };
+        } else if constexpr (Arity<T>() > 0) {
+            return [](const ArgumentSource& source) { return AnyValue::From(New<T>(InPlace<T>{source})); };
+        }
     }
+    return nullptr;
 }
 
 }  // namespace Halvor::IOC::Construction

@@ -27,7 +27,7 @@ std::pair<Shape, TextPieces::Pieces> SplitString(std::string_view text, const Ba
         }
         cells.insert(cells.end(), pieces.begin(), pieces.end());
     }
-    return {{static_cast<int32_t>(lines.size()), static_cast<int32_t>(columns)}, std::move(cells)};
+    return {Shape{static_cast<int32_t>(lines.size()), static_cast<int32_t>(columns)}, std::move(cells)};
 }
 
 }  // namespace Halvor::ByteParser::DataTypes::Array2D::detail

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/AddressableGroups.h"
 #include "engine/assets/Resources.h"
 
@@ -26,7 +28,7 @@ std::shared_ptr<Asset> detail::LoadByKey(const std::string& key) {
     const std::string name = inAtlas ? key.substr(bracket + 1, key.size() - bracket - 2) : key;
     for (const auto& [folder, labels] : Groups().Folders) {
         if (inAtlas && std::filesystem::path(folder).filename() != key.substr(0, bracket)) continue;
-        if (auto asset = AssetDatabase::Current().Load(folder + "/" + name)) return asset;
+        if (auto asset = AssetDatabase::Current().Load(fmt::format("{}/{}", folder, name))) return asset;
     }
     return nullptr;
 }

@@ -23,7 +23,7 @@ std::vector<std::shared_ptr<Asset>> LoadByLabel(const std::string& label);
 /// `load` fills the result and says whether it found anything.
 template <class T, class Load>
 AsyncOperationHandle<T> Start(Load load) {
-    const AsyncOperationHandle<T> handle;
+    AsyncOperationHandle<T> handle;
     Scheduler::Current().After(0, [handle, load] {
         T result{};
         bool found = false;

@@ -18,7 +18,7 @@ struct UiBitmap {
     glm::ivec2 Size{};
     std::vector<Pixel> Pixels;
 
-    Pixel At(glm::ivec2 point) const { return Pixels[static_cast<size_t>(point.y * Size.x + point.x)]; }
+    Pixel At(glm::ivec2 point) const { return Pixels[point.y * Size.x + point.x]; }
 
     /// The part of that size which starts at `corner`. Outside the bitmap its edge repeats, or else all is clear.
     UiBitmap Cut(glm::ivec2 corner, glm::ivec2 size, bool repeatEdge) const;

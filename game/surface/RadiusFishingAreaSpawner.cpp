@@ -1,5 +1,7 @@
 #include "game/surface/RadiusFishingAreaSpawner.h"
 
+#include <algorithm>
+
 #include <cstddef>
 #include <utility>
 
@@ -25,6 +27,7 @@ RadiusFishingAreaSpawner::RadiusFishingAreaSpawner(Ref<Game::Surface::SurfaceSpa
 
 std::vector<FishingPointPosition> RadiusFishingAreaSpawner::GetFishControlRndPoints(int count) {
     std::vector<FishingPointPosition> points;
+    points.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) points.push_back({GetNextRandomPoint(), _spawnPreset->FishSpeed});
     return points;
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/extensions/accessors/CastTo.h"
-#include "storage/items/BaseStorageItem.h"
 #include "storage/items/LocalizedSI.h"
 #include "storage/items/StorageTypeCache.h"
 

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "runtime/TypeNames.h"
-#include "storage/items/DataTypesToBytesBinder.h"
 #include "storage/items/StorageTypeCache.h"
 
 namespace Halvor::Storage::Items {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/extensions/logging/Log.h"
-#include "storage/items/LocalizedDictionaryDataType.h"
 
 namespace Halvor::Storage::DataTypes {
 namespace {

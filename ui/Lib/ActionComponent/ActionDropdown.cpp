@@ -22,6 +22,7 @@ void ActionDropdown::Set(std::string caption, int value, const TypeInfo& enumTyp
 void ActionDropdown::Set(std::string caption, int value, const std::vector<int>& items, const Delegate<int>& onChosen) {
     _label->SetText(std::move(caption));
     std::vector<std::string> options;
+    options.reserve(items.size());
     for (const int item : items) options.push_back(ToText(item));
     Set(value, std::move(options), onChosen);
 }

@@ -33,6 +33,7 @@ public:
     template <class T>
     std::vector<Ref<T>> GetAll() const {
         std::vector<Ref<T>> all;
+        all.reserve(_entries.size());
         for (const auto& entry : _entries) all.emplace_back(dynamic_cast<T*>(entry.Get()));
         return all;
     }
