@@ -8,7 +8,7 @@ namespace {
 
 // Lengths here are in font sizes.
 constexpr float CapitalHeight = 0.7F;
-constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr float Unlimited = std::numeric_limits<float>::max();
 
 // Text shrinks in steps, so that a changing text keeps to a few sizes of glyph.
 constexpr int ShrinkSteps = 10;

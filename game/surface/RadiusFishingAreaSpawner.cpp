@@ -1,7 +1,6 @@
 #include "game/surface/RadiusFishingAreaSpawner.h"
 
 #include <algorithm>
-
 #include <cstddef>
 #include <utility>
 

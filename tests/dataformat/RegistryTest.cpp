@@ -140,6 +140,7 @@ void OnManyThreads(const Work& work) {
     constexpr int count = 12;
     std::latch ready(count);
     std::vector<std::jthread> threads;
+    threads.reserve(count);
     for (int i = 0; i < count; ++i) {
         threads.emplace_back([&, i] {
             ready.arrive_and_wait();

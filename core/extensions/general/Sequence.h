@@ -68,6 +68,7 @@ private:
 template <std::ranges::input_range Source>
 std::vector<std::ranges::range_value_t<Source>> ToList(Source&& source) {
     std::vector<std::ranges::range_value_t<Source>> list;
+    if constexpr (std::ranges::sized_range<Source>) list.reserve(std::ranges::size(source));
     for (auto&& element : source) list.push_back(element);
     return list;
 }

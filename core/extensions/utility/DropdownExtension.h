@@ -20,6 +20,7 @@ template <class T>
 void InitDp(Engine::Dropdown& dropdown, std::vector<T> items, std::type_identity_t<Delegate<T>> listener) {
     ClearDp(dropdown);
     std::vector<std::string> options;
+    options.reserve(items.size());
     for (const T& item : items) options.push_back(ToText(item));
     dropdown.SetOptions(std::move(options));
     dropdown.ValueChanged.Add([items = std::move(items), listener](int index) { listener(items.at(index)); });

@@ -17,7 +17,7 @@ class CatalogueTest : public ProgressTest {
 protected:
     /// A lure whose target is the first of `chances`.
     std::shared_ptr<LureSO> LureOf(const std::vector<std::pair<std::string, uint8_t>>& chances) {
-        const auto lure = New<LureSO>();
+        auto lure = New<LureSO>();
         for (const auto& [name, chance] : chances) lure->FishEffects.push_back({chance, Await(fishes->Load(name))});
         lure->TargetFish = lure->FishEffects.front();
         lure->FishEffects.erase(lure->FishEffects.begin());

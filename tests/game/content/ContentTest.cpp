@@ -16,8 +16,9 @@ protected:
     /// The elements of a folder, which must be exactly those that its set lists.
     template <class Element, class Set>
     static std::vector<std::shared_ptr<Element>> Listed(const std::string& folder) {
-        const auto elements = Engine::Resources::LoadAll<Element>("DataObjects/Elements/" + folder);
+        auto elements = Engine::Resources::LoadAll<Element>("DataObjects/Elements/" + folder);
         std::vector<std::string> names;
+        names.reserve(elements.size());
         for (const auto& element : elements) names.push_back(element->FileName);
         const auto set = Engine::Resources::Load<Set>("DataObjects/Sets/" + TypeOf<Set>().Name);
         EXPECT_THAT(set->ElementNames, testing::UnorderedElementsAreArray(names));

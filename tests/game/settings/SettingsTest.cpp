@@ -26,7 +26,7 @@ std::shared_ptr<T> Parse(const std::string& members) {
 class SettingsTest : public ProgressTest {
 protected:
     std::shared_ptr<RuntimeConfigService> OpenSettings() {
-        const auto settings = New<RuntimeConfigService>(saves, player, New<FishConfigSO>());
+        auto settings = New<RuntimeConfigService>(saves, player, New<FishConfigSO>());
         Await(settings->WhenLoaded());
         return settings;
     }

@@ -29,7 +29,7 @@ public:
     /// Builds an item from texts and stores its row.
     template <class T>
     std::shared_ptr<T> Put(const KeyPtr& key, const Lines& texts) {
-        const auto item = New<T>();
+        auto item = New<T>();
         item->Init(key, texts, Version, *this, _log);
         Save(*item);
         return item;

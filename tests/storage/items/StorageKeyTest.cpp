@@ -38,7 +38,7 @@ TEST(StorageKey, EqualsByClassAndNumberButExtendsByBytes) {
 
 TEST(StorageKey, RefusesToGiveAnInnerKeyOfZero) {
     EXPECT_THROW(GridRowStorageKey<int16_t>(1, 0, 7, {0, 0}).GetInnerKey(), ArgumentError);
-    for (const int16_t inner : {256, -5}) {
+    for (const int16_t inner : {int16_t{256}, int16_t{-5}}) {
         EXPECT_EQ(GridRowStorageKey<int16_t>(1, inner, 7, {}).GetInnerKey().As<int16_t>(), inner);
     }
     EXPECT_TRUE(GridStorageKey(7, 1).GetInnerKey().IsNull());
