@@ -45,7 +45,7 @@ Scene& Load(std::string_view path) {
 }
 
 std::shared_ptr<AsyncOperation> LoadAsync(std::string path, SceneLoadMode mode) {
-    if (path.empty() || AssetDatabase::Current().PathsAt(path).empty()) return nullptr;
+    if (path.empty()) return nullptr;
     auto operation = New<AsyncOperation>();
     LoadInStages(std::move(path), mode, operation);
     return operation;

@@ -17,8 +17,8 @@ namespace Scenes {
 /// Loads at once, beside any loaded scenes. A missing or bad file fails with `AssetError`.
 Scene& Load(std::string_view path);
 
-/// Loads over the next frames; null when there is no such file. A bad file is logged and ends the run with status 1,
-/// since a game has nothing to show without its scene.
+/// Loads over the next frames; null for an empty path. A missing or bad file is logged and ends the run with
+/// status 1, since a game has nothing to show without its scene.
 std::shared_ptr<AsyncOperation> LoadAsync(std::string path, SceneLoadMode mode);
 
 /// Destroys the oldest loaded scene of that name at the end of the frame, and is done in the next.

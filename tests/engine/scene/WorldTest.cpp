@@ -38,6 +38,13 @@ TEST_F(WorldTest, ASceneRunsInExecutionOrderAndIsDestroyedInReverse) {
     EXPECT_EQ(log.TakeErrors().size(), 1U);
 }
 
+TEST_F(WorldTest, AMissingSceneIsNamedAndEndsTheRun) {
+    Scenes::LoadAsync("Scenes/Atlantis", SceneLoadMode::Additive);
+    Step(3);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Scenes/Atlantis.yaml")));
+    EXPECT_EQ(Application::Current().ExitStatus, 1);
+}
+
 TEST_F(WorldTest, AWidgetThatHidesItselfIsCreatedOnceInsideInstantiation) {
     const auto widget =
         Place("{name: W, components: {Probe: {hides: true}}, children: [{name: C, components: {Probe: }}]}");
