@@ -2,6 +2,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -96,6 +97,28 @@ void SlowestFrame(benchmark::State& state) {
     }
 }
 
+/// The time is from launch to the title, on a first start. Frames count as a window would pace them.
+void Launch(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        TimedGame game(true);
+        const double setUp = SecondsSince(start);
+        const auto secondsUntil = [&](const std::string& screen) {
+            const auto isUp = [&] { return static_cast<bool>(Autoplay::Sight::Screen(screen)); };
+            double seconds = 0;
+            for (const double frame : game.FramesOf([&] { game->seat.WaitUntil(screen, isUp); })) {
+                seconds += std::max(frame, 1.0 / 60);
+            }
+            return seconds;
+        };
+        state.SetIterationTime(setUp + secondsUntil("BootView"));
+        game->seat.Wait(60);
+        game->seat.Press({100, 100});
+        game->seat.Release();
+        state.counters["tapToPlayable"] = secondsUntil("Hud");
+    }
+}
+
 /// Memory, without drawing, after the first 10 scene switches and after 200 more.
 void SceneSwitches(benchmark::State& state) {
     TimedGame game(false);
@@ -125,6 +148,7 @@ void Tweens(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(Launch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameLogic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameDrawn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlowestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
