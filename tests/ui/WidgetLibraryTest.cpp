@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "ui/Lib/Fx/UIRaysAnimator.h"
 #include "ui/Lib/PickSys/PickItem.h"
 #include "ui/Lib/PickSys/PickSystem.h"
+#include "ui/Mvvm/Common/FadeTestWidget.h"
 #include "ui/Mvvm/Common/FishingHint.h"
 
 namespace {
@@ -117,6 +119,30 @@ TEST_F(WidgetLibrary, AHintIsClearedOnlyByItsOwnDelay) {
     Await(second);
     EXPECT_EQ(TextOf("HintText"), "");
     EXPECT_NEAR(Scheduler::Current().Now(), 2, 0.05);
+}
+
+TEST_F(WidgetLibrary, TheFadeProbeLogsItsEndWhenItsFadeEnds) {
+    PlaceCanvas("[{name: Probe, rect: {}, components: {TextLabel: {text: Fade}, FadeTestWidget: {label: .}}}]");
+    const auto probe = Named<UI::Mvvm::Common::FadeTestWidget>("Probe");
+    const auto logged = [&](const char* line) { return std::ranges::count(log.Lines(), std::string(line)); };
+
+    // A second of tween time takes 51 frames.
+    probe->Test();
+    EXPECT_EQ(logged("fade start"), 1);
+    Step(50);
+    EXPECT_EQ(logged("fade done"), 0);
+    Step();
+    EXPECT_EQ(logged("fade done"), 1);
+    EXPECT_EQ(Named<Engine::TextLabel>("Probe")->GetColor().A, 1);
+
+    // A cancelled fade ends in the next frame, and the next one runs its full time again.
+    probe->Test();
+    probe->Cancel();
+    Step();
+    EXPECT_EQ(logged("fade done"), 2);
+    probe->Test();
+    Step(10);
+    EXPECT_EQ(logged("fade done"), 2);
 }
 
 }  // namespace

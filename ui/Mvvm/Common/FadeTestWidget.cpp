@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/extensions/animation/AnimationAsync.h"
 #include "runtime/EngineLog.h"
 
 namespace UI::Mvvm::Common {
@@ -11,9 +12,11 @@ void FadeTestWidget::Describe(TypeTable<FadeTestWidget>& type) {
     type.Field("label", &FadeTestWidget::_label).Required();
 }
 
-void FadeTestWidget::Test() {
+AsyncHandler FadeTestWidget::Test() {
     _label->SetColor({0, 1, 0, 1});
     EngineLog::Info("fade start");
+    const Ref<Engine::Graphic> label = _label;
+    co_await Extension::AnimationAsync::Fade(label, FadeSeconds, label->GetColor().A, _cts.Token());
     EngineLog::Info("fade done");
 }
 
