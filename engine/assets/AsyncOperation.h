@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "runtime/Event.h"
 #include "runtime/Object.h"
@@ -15,15 +16,16 @@ public:
     /// From 0 to 1.
     float Progress() const { return _progress; }
 
-    /// Raised once, when the operation becomes done.
+    /// Raised once, when the operation becomes done; its listeners are let go then.
     Event<AsyncOperation&> Completed;
 
-    /// For whoever does the work.
+    /// For whoever does the work. Only the first `Complete` counts, so a waiting coroutine is resumed once.
     void Report(float progress) { _progress = progress; }
     void Complete() {
+        if (_done) return;
         _progress = 1;
         _done = true;
-        Completed(*this);
+        std::exchange(Completed, {})(*this);
     }
 
 private:

@@ -95,8 +95,9 @@ TEST_F(SimpleTypes, ParseAndShowText) {
 TEST_F(SimpleTypes, IdentifiersParseInEveryForm) {
     for (const char* text : {GuidText, " 00112233445566778899AABBCCDDEEFF ", "{00112233-4455-6677-8899-aabbccddeeff}",
                              "(00112233-4455-6677-8899-aabbccddeeff)",
-                             "{0x112233, 0x4455,0x6677,{0x88,0x99,0xaa,0xbb,0xcc,0xdd,0xee,0xff}}"}) {
+                             " {0x112233, 0x4455,0x6677,{0x88,0x99,0xaa,0xbb,0xcc,0xdd,0xee,0xff}} "}) {
         EXPECT_EQ(ToViewString(Parse<Guid>(text)), GuidText) << text;
+        EXPECT_EQ(Guid::Parse(text), Parse<Guid>(text)) << text;
     }
     for (const char* text :
          {"", "{0x", "{00112233-4455-6677-8899-aabbccddeeff)", "0011223g-4455-6677-8899-aabbccddeeff",

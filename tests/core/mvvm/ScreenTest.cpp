@@ -6,6 +6,7 @@
 #include "core/extensions/game/CommonExtensions.h"
 #include "core/ioc/GlobalContext.h"
 #include "core/ioc/SceneContext.h"
+#include "core/mvvm/AsyncOperationAwaitable.h"
 #include "core/mvvm/BaseFactory.h"
 #include "core/mvvm/BaseView.h"
 #include "core/mvvm/BaseViewMediator.h"
@@ -174,6 +175,22 @@ TEST_F(ScreenFramework, TheResourcesLoaderFindsTemplatesByPath) {
     EXPECT_TRUE(loaded.Instance->GetComponent<FlagScreen>());
     EXPECT_FALSE(loaded.Release);
     EXPECT_THROW(Await(loader->InstantiateViewAsync("FlagScreen", parent)), Engine::AssetError);
+}
+
+Task<> CountResumptions(std::shared_ptr<Engine::AsyncOperation> operation, int* resumptions) {
+    co_await Util::EngineAwaiters::AsyncOperationAwaitable::GetAwaiter(operation);
+    ++*resumptions;
+}
+
+TEST_F(ScreenFramework, AnOperationResumesItsWaiterOnceHoweverOftenItIsCompleted) {
+    const auto operation = New<Engine::AsyncOperation>();
+    int resumptions = 0;
+    const Task<> waiter = CountResumptions(operation, &resumptions);
+    operation->Complete();
+    EXPECT_TRUE(operation->Completed.IsEmpty());
+    operation->Complete();
+    Await(waiter);
+    EXPECT_EQ(resumptions, 1);
 }
 
 TEST(KeyedMediator, RunsListenersOnceEachAndReportsMisuse) {
