@@ -33,7 +33,7 @@ AsyncHandler FishLocationView::MediatorOnShow() {
 
 AsyncHandler FishLocationView::OnPickPreview(std::string pickedSceneName) {
     if (!TakeChoice()) co_return;
-    co_await BaseView::HideAsync();
+    co_await HideScreenAsync();
 
     const Ref<Engine::SceneObject> blocker = _tapBlocker->Instantiate(GetTransform().Parent());
     try {

@@ -25,7 +25,7 @@ Task<> NewLocationPopup::LoadAsync() {
 
 Task<> NewLocationPopup::ShowAsync(bool forced) {
     co_await PlayOpening();
-    if (AwaitsChoice()) co_await BaseView::ShowAsync(forced);
+    if (AwaitsChoice()) co_await ShowScreenAsync(forced);
 }
 
 AsyncHandler NewLocationPopup::OnLocationDiscovered() {

@@ -24,7 +24,7 @@ Task<> NewQuestPopup::UnloadAsync() {
 }
 
 Task<> NewQuestPopup::HideAsync(bool forced) {
-    return WhenAll({PlayClosing(), BaseView::HideAsync(forced)});
+    return WhenAll({PlayClosing(), HideScreenAsync(forced)});
 }
 
 AsyncHandler NewQuestPopup::OnQuestCompleteCall() {

@@ -69,6 +69,10 @@ protected:
 
     bool AwaitsChoice() const { return _awaitsChoice; }
 
+    /// Shows or hides the screen alone, for a popup that orders its sound and animation otherwise, or goes without.
+    Task<> ShowScreenAsync(bool forced = false) { return Base::ShowAsync(forced); }
+    Task<> HideScreenAsync(bool forced = false) { return Base::HideAsync(forced); }
+
     /// True once a showing. Every button that ends the showing asks first, so that a double tap acts once.
     bool TakeChoice() { return std::exchange(_awaitsChoice, false); }
 
