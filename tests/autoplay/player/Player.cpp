@@ -215,10 +215,12 @@ void Player::PickLocation(const Widget& picker) {
     _seat.Wait(Glance);
     if (Buttons(picker).empty()) return;
     _seat.Moment("Picker");
-    const Widget go = ButtonWhere(picker, [](const Widget& button) { return !IsCloseButton(button); });
-    if (!go) return Dismiss(picker, Buttons(picker).front());
+    // The last card with a way there: places are listed in the order in which they open, so a new one is tried first.
+    std::vector<Widget> goes = Buttons(picker);
+    std::erase_if(goes, IsCloseButton);
+    if (goes.empty()) return Dismiss(picker, Buttons(picker).front());
 
-    _seat.Tap(CenterOf(go));
+    _seat.Tap(CenterOf(goes.back()));
     _seat.WaitUntil("the journey", [&] { return !picker || IsIdle(); });
     _tally.Switches += !picker;
 }
