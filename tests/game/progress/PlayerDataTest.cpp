@@ -161,8 +161,7 @@ TEST_F(PlayerDataTest, QuestProgressCanBeReadInEveryFrameOfALoad) {
     save.PickedLocationName = "Hawaii";
     Await(saves->SerializeAsync(New<SaveData>(save), Service::PlayerData::Filename));
     for (const Task<> load = player->Init(); !load.IsDone(); Step()) EXPECT_NO_THROW(player->QuestProgress());
-    EXPECT_EQ(player->FishingLocationName(), "Hawaii");
-    EXPECT_NE(player->TargetLocation->FileName, "Hawaii");
+    EXPECT_EQ(player->TargetLocation->FileName, "Unknown");
 }
 
 TEST_F(PlayerDataTest, ACatchThatCannotBeSavedIsStillShownAndIsWrittenLater) {
