@@ -20,6 +20,10 @@ public:
     void Upload(std::span<const Vertex> vertices, GLenum usage);
     void DrawTriangles(size_t first, size_t count) const;
 
+    /// Declares an input of the bound vertex array, for any layout: `floats` floats at `offset` bytes into each
+    /// vertex of the bound buffer, whose vertices are `stride` bytes apart.
+    static void DeclareInput(GLuint location, GLint floats, size_t stride, size_t offset);
+
 private:
     GLuint _layout = 0;
     GLuint _buffer = 0;
