@@ -8,7 +8,6 @@ namespace Engine {
 enum class PointerButton { Left, Right, Middle };
 
 struct PointerEvent {
-    int PointerId = 0;
     Vector2 Position{};  ///< Screen pixels from the bottom-left.
     PointerButton Button = PointerButton::Left;
 };
