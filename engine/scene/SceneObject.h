@@ -26,7 +26,6 @@ public:
     ~SceneObject() override;
 
     std::string Name;
-    int Layer = 0;
 
     Transform& GetTransform() const { return *_transform; }
 
