@@ -17,7 +17,10 @@ public:
     GlVertices& operator=(const GlVertices&) = delete;
     ~GlVertices();
 
+    /// Replaces what was uploaded before. `usage` tells GL how often that happens, as `GL_STREAM_DRAW` does.
     void Upload(std::span<const Vertex> vertices, GLenum usage);
+
+    /// Draws `count` of the uploaded vertices, three to a triangle, from the one numbered `first`.
     void DrawTriangles(size_t first, size_t count) const;
 
     /// Declares an input of the bound vertex array, for any layout: `floats` floats at `offset` bytes into each
