@@ -4,7 +4,6 @@
 
 #include "app/AppTypes.h"
 #include "app/boot/ProjectContext.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Scenes.h"
 
 namespace App {
@@ -19,10 +18,6 @@ std::vector<std::string> Launcher::SceneNames() {
 }
 
 void Launcher::Start() const {
-    const std::string context(Boot::ProjectContext::AssetName);
-    if (Engine::AssetDatabase::Current().PathsAt(context).empty())
-        throw Engine::AssetError(context + ".yaml: is missing");
-
     if (_options.Category) {
         const auto project = Boot::ProjectContext::Instance();
         dynamic_cast<Boot::ProjectContext&>(*project).OverrideCategory(*_options.Category);

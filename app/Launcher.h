@@ -36,8 +36,8 @@ public:
     /// The scenes that a run can begin with: the boot scene, then the developer scenes.
     static std::vector<std::string> SceneNames();
 
-    /// Loads the first scene into the current host. A bad scene file fails with `AssetError`; any later failure
-    /// to start a scene is logged and sets `Application::ExitStatus`.
+    /// Loads the first scene into the current host. A file that this needs at once and that is missing or bad fails
+    /// with an `AssetError` naming it; any later failure to start a scene is logged and sets `Application::ExitStatus`.
     void Start() const;
 
 private:

@@ -7,7 +7,7 @@
 namespace Sdk {
 
 struct PushMessage {
-    std::string From;
+    std::string From;  ///< The sender.
 };
 
 /// The push-message library. Handlers run on the main thread for as long as their owners live.

@@ -2,8 +2,12 @@
 
 #include "runtime/Errors.h"
 #include "runtime/TypeTable.h"
+#include "sdk/local/LocalAnalytics.h"
+#include "sdk/local/LocalAttribution.h"
+#include "sdk/local/LocalCloud.h"
+#include "sdk/local/LocalPushMessages.h"
 #include "sdk/local/LocalRemoteConfig.h"
-#include "sdk/local/LocalServices.h"
+#include "sdk/local/LocalSocialNetwork.h"
 
 namespace Sdk {
 namespace {

@@ -1,5 +1,7 @@
 #include "core/ioc/GlobalContext.h"
 
+#include <string>
+
 #include "engine/assets/Resources.h"
 
 namespace Halvor::IOC::Injector {
@@ -17,12 +19,9 @@ void GlobalContext::Describe(TypeTable<GlobalContext>& type) {
 std::shared_ptr<GlobalContext> GlobalContext::Instance() {
     if (!instance) {
         const auto found = Engine::Resources::LoadAll<GlobalContext>(AssetName);
-        if (found.empty())
-            throw InvalidOperationError("Project doesn't contains any global context in Resources folder");
-        if (found.size() > 1) {
-            throw InvalidOperationError(
-                "Project contains multiple global contexts in Resources folder. There should be only one");
-        }
+        const std::string file = std::string(AssetName) + ".yaml";
+        if (found.empty()) throw Engine::AssetError(file + ": is missing or is no global context");
+        if (found.size() > 1) throw Engine::AssetError(file + ": there is more than one global context at this path");
         instance = found.front();
     }
     return instance.Lock();

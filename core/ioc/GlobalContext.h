@@ -14,7 +14,7 @@ public:
 
     static void Describe(TypeTable<GlobalContext>& type);
 
-    /// Fails with `InvalidOperationError` unless there is exactly one at the path `AssetName`.
+    /// Fails with an `AssetError` that names the file unless there is exactly one at the path `AssetName`.
     static std::shared_ptr<GlobalContext> Instance();
 
     /// Forgets the instance, as the end of a run does.

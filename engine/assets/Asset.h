@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,9 +27,10 @@ private:
 
 /// Marks an asset type that is made from files other than YAML:
 /// `type.Base<Asset>().With(Importer{".wav", &AudioClip::Import});`. The type must be in the assembly "Engine".
+/// `Import` is given the whole content of the file, and the file's name is put before whatever it throws.
 struct Importer {
     std::string Extension;
-    std::shared_ptr<Asset> (*Import)(const std::filesystem::path& file);
+    std::shared_ptr<Asset> (*Import)(std::string content);
 };
 
 /// A file that is missing or wrong. The message names it and, where it can, the line and the field.

@@ -95,8 +95,9 @@ std::shared_ptr<Asset> AssetDatabase::Import(const std::string& file) {
 
     const Importer* importer = ImporterFor(location.extension().native());
     if (!importer) throw AssetError(file + ": is not a kind of asset");
+    std::string content = ReadText(file);
     try {
-        std::shared_ptr<Asset> asset = importer->Import(location);
+        std::shared_ptr<Asset> asset = importer->Import(std::move(content));
         asset->Name = location.stem();
         return asset;
     } catch (const std::exception& failure) {

@@ -31,7 +31,8 @@ public:
     /// Every path that is `path` or lies below it, sorted; all of them for an empty one.
     std::vector<std::string> PathsAt(std::string_view path) const;
 
-    /// The content of a file that is no asset, such as a shader, named with its extension. Fails with `AssetError`.
+    /// The content of any file, such as a shader, named with its extension: "Shaders/Lit.glsl". Fails with
+    /// `AssetError`.
     std::string ReadText(std::string_view file) const;
 
     /// Tells the loaded assets that the run ends, newest first, and lets go of them.

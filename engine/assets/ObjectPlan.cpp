@@ -53,8 +53,6 @@ void Overlay(ObjectPlan& plan, const DataNode& node) {
             plan.name = entry.AsText();
         } else if (entry.key == "active") {
             plan.active = ReadAs<bool>(entry);
-        } else if (entry.key == "layer") {
-            plan.layer = ReadAs<int>(entry);
         } else if (entry.key == "transform" || entry.key == "rect") {
             if (plan.transform.key != entry.key) plan.transform = entry;
             OverlayFields(plan.transform, entry);
@@ -88,7 +86,6 @@ std::shared_ptr<SceneObject> MakeTree(const ObjectPlan& plan, std::vector<Unfill
         transform = Make<Transform>(typeName, plan.transform, unfilled);
     }
     auto object = SceneObject::CreateDetached(plan.name, std::move(transform));
-    object->Layer = plan.layer;
     object->SetActive(plan.active);
     for (const DataNode& fields : plan.components) object->AddComponent(Make<Component>(fields.key, fields, unfilled));
     for (const ObjectPlan& child : plan.children) MakeTree(child, unfilled)->SetParent(*object);

@@ -20,7 +20,6 @@ struct ObjectPlan {
 
     std::string name;
     bool active = true;
-    int layer = 0;
     DataNode transform;                ///< Under the key "transform" or "rect"; without a key when not given.
     std::vector<DataNode> components;  ///< Each under the name of its type.
     std::vector<ObjectPlan> children;

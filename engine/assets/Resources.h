@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+/// The loading of one asset by `Resources::LoadAsync`.
 class ResourceRequest : public AsyncOperation {
 public:
     /// Once done: the asset, or null when it is missing or no T. Throws the `AssetError` of a bad file.

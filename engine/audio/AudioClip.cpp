@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <SDL.h>
@@ -13,7 +11,9 @@ AudioClip::AudioClip(std::string wave) : _wave(std::move(wave)) {
     Uint8* samples = nullptr;
     Uint32 size = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(_wave.data(), static_cast<int>(_wave.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &size)) throw AssetError(SDL_GetError());
+    if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &size)) {
+        throw AssetError(std::string("not a readable sound: ") + SDL_GetError());
+    }
     SDL_FreeWAV(samples);
 
     const double bitsPerSecond = static_cast<double>(format.freq) * format.channels * SDL_AUDIO_BITSIZE(format.format);
@@ -24,14 +24,8 @@ void AudioClip::Describe(TypeTable<AudioClip>& type) {
     type.Base<Asset>().With(Importer{".wav", &AudioClip::Import});
 }
 
-std::shared_ptr<Asset> AudioClip::Import(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    try {
-        return New<AudioClip>(std::move(content).str());
-    } catch (const AssetError& failure) {
-        throw AssetError(file.string() + ": not a readable sound: " + failure.what());
-    }
+std::shared_ptr<Asset> AudioClip::Import(std::string wave) {
+    return New<AudioClip>(std::move(wave));
 }
 
 }  // namespace Engine

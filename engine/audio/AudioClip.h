@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,7 +21,7 @@ public:
     const std::string& Wave() const { return _wave; }
 
 private:
-    static std::shared_ptr<Asset> Import(const std::filesystem::path& file);
+    static std::shared_ptr<Asset> Import(std::string wave);
 
     std::string _wave;
     double _length = 0;

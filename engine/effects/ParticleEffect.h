@@ -22,7 +22,6 @@ public:
     /// Ends the streams of this effect and of those below it. Their particles live out their time.
     void Stop();
 
-    bool IsStreaming() const { return _streaming; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     void Submit(DrawList& list) override;

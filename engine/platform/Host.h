@@ -13,10 +13,15 @@
 namespace Engine {
 
 struct HostOptions {
+    /// Where two folders have a file of the same path, the later one holds.
     std::vector<std::filesystem::path> AssetFolders;
+    /// Where everything that outlives the run is kept.
     std::filesystem::path DataFolder;
+    /// Of the run's random generator: the same seed and the same input play the same game.
     uint64_t Seed = 0;
+    /// The picture's first size in pixels; a window changes `Application::ScreenSize` as it is resized.
     Vector2 ScreenSize{540, 960};
+    /// On a worker for a real run; in lockstep where a run must repeat exactly.
     Scheduler::Jobs Jobs = Scheduler::Jobs::InLockstep;
 };
 

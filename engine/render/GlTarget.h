@@ -15,8 +15,10 @@ public:
     GlTarget& operator=(const GlTarget&) = delete;
     ~GlTarget();
 
+    /// In pixels.
     glm::ivec2 Size() const { return _size; }
     GLuint Framebuffer() const { return _framebuffer; }
+    /// 0 for a target with samples.
     GLuint Texture() const { return _texture; }
 
     /// Makes it what is drawn into and read from, with a viewport that fills it.

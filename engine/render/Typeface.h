@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/UiBitmap.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/IFontMetrics.h"
 
 namespace Engine {
 

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/render/GlVertices.h"
 #include "engine/scene/Screen.h"
 
 namespace Engine {
@@ -15,12 +16,6 @@ GlProgram Link(const std::string& fragmentFile) {
     return {fragmentFile, assets.ReadText("Shaders/Ui.vert"), assets.ReadText(fragmentFile)};
 }
 
-void DeclareAttribute(GLuint location, int components, size_t stride, size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
-}
-
 }  // namespace
 
 UiBatch::UiBatch() : _textured(Link("Shaders/UiTextured.frag")), _plain(Link("Shaders/UiPlain.frag")) {
@@ -28,9 +23,9 @@ UiBatch::UiBatch() : _textured(Link("Shaders/UiTextured.frag")), _plain(Link("Sh
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    DeclareAttribute(0, 2, sizeof(Corner), offsetof(Corner, Position));
-    DeclareAttribute(1, 2, sizeof(Corner), offsetof(Corner, Coordinates));
-    DeclareAttribute(2, 4, sizeof(Corner), offsetof(Corner, Tint));
+    GlVertices::DeclareInput(0, 2, sizeof(Corner), offsetof(Corner, Position));
+    GlVertices::DeclareInput(1, 2, sizeof(Corner), offsetof(Corner, Coordinates));
+    GlVertices::DeclareInput(2, 4, sizeof(Corner), offsetof(Corner, Tint));
     glBindVertexArray(0);
 }
 

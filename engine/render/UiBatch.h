@@ -20,6 +20,8 @@ public:
 
     /// Draws the quads in the order added, and forgets them.
     void Flush();
+
+    /// Forgets the quads without drawing them.
     void Discard();
 
 private:

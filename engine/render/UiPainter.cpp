@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 namespace {

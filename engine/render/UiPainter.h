@@ -4,6 +4,7 @@
 #include "engine/render/UiPictures.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Engine {
 

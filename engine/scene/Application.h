@@ -32,7 +32,9 @@ public:
     /// The size of the game's picture in pixels, without any bars beside it.
     Vector2 ScreenSize{540, 960};
 
+    /// The frames a second that the window's loop aims at; 0 or less counts as 60.
     int TargetFrameRate = 60;
+    /// How many refreshes of the monitor the window waits for before it shows a frame; 0 shows it at once.
     int VerticalSyncCount = 0;
 
     /// Seconds that the current frame stands for.

@@ -10,6 +10,7 @@ public:
     static void Describe(TypeTable<Camera>& type);
 
     float FieldOfView = 55;  ///< Vertical, in degrees.
+    /// Between these distances in front of the camera, in world units, things are drawn.
     float NearPlane = 0.3F;
     float FarPlane = 2000;
 

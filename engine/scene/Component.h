@@ -59,6 +59,7 @@ private:
 
     Ref<SceneObject> _sceneObject;
     bool _enabled = true;
+    bool _enlisted = false;  // In the world's list, which both activation and creation may ask for.
     bool _created = false;
     bool _started = false;
     bool _running = false;

@@ -28,6 +28,7 @@ Quaternion FromEuler(Vector3 degrees);
 /// The inverse of `FromEuler`, each angle in [0, 360).
 Vector3 ToEuler(Quaternion rotation);
 
+/// A turn by `degrees` about `axis`, which need not be of unit length; identity about a zero axis.
 Quaternion AngleAxis(float degrees, Vector3 axis);
 
 /// The rotation whose forward axis is `forward` and whose up axis is nearest `up`; identity for a zero `forward`.

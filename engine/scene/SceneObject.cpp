@@ -111,7 +111,7 @@ void SceneObject::Notify(std::vector<Component*> affected, bool activated) {
     if (activated) {
         // All are listed first, so that a creation step can find components whose own is still to come.
         for (Component* component : affected) {
-            if (!component->_created && !component->_tornDown) World::Current().Enlist(*component);
+            if (!component->_tornDown) World::Current().Enlist(*component);
         }
     }
     // When a widget hides itself on creation, the components below it are still created now.

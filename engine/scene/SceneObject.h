@@ -26,7 +26,6 @@ public:
     ~SceneObject() override;
 
     std::string Name;
-    int Layer = 0;
 
     Transform& GetTransform() const { return *_transform; }
 
@@ -60,6 +59,8 @@ public:
     /// The transform first, then the others in the order added.
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 
+    /// The object takes ownership. On an object that is active in the hierarchy, the component is created and enabled
+    /// inside the call.
     void AddComponent(std::shared_ptr<Component> component);
 
     template <class T>

@@ -100,7 +100,7 @@ void World::DestroyAll() {
 }
 
 void World::Enlist(Component& component) {
-    if (std::ranges::find(_created, &component) != _created.end()) return;
+    if (std::exchange(component._enlisted, true)) return;
     const auto place = std::ranges::upper_bound(_created, component.ExecutionOrder(), {}, &Component::ExecutionOrder);
     _created.insert(place, &component);
 }

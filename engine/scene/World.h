@@ -79,7 +79,7 @@ private:
     std::list<Scene> _scenes;
     Scene _kept{"Kept across loads"};
     Scene* _active = &_kept;
-    std::vector<Component*> _created;  // In execution order. Entries leave only in `DestroyDoomed`.
+    std::vector<Component*> _created;  // In execution order. Entries leave only as their components are destroyed.
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Scene*> _doomedScenes;

@@ -24,9 +24,7 @@ public:
     const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
 
-    /// The index of the chosen option; 0 when there are none.
-    int Value() const { return _value; }
-    /// Clamped to the options.
+    /// Chooses the option of that index, clamped to the options.
     void SetValue(int index);
 
     /// Shows the chosen option.

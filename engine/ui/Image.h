@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/ui/Axis.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 

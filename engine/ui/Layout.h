@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {

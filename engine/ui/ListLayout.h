@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Axis.h"
 #include "engine/ui/Layout.h"
 
 namespace Engine {

@@ -7,8 +7,8 @@ namespace Engine {
 /// A finger counts as the left button.
 enum class PointerButton { Left, Right, Middle };
 
+/// What a handler is told of a press, a drag or a release.
 struct PointerEvent {
-    int PointerId = 0;
     Vector2 Position{};  ///< Screen pixels from the bottom-left.
     PointerButton Button = PointerButton::Left;
 };

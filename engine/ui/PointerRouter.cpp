@@ -43,7 +43,7 @@ bool IsHit(const PlacedGraphic& graphic, Vector2 position) {
 
 void PointerRouter::Press(int id, Vector2 position, PointerButton button) {
     Cancel(id);  // In case its last release was lost.
-    const Held held{ReceiverAt(position), {id, position, button}};
+    const Held held{ReceiverAt(position), {position, button}};
     _held[id] = held;
     Send(held.Receiver, &IPointerDownHandler::OnPointerDown, held.Event);
 }

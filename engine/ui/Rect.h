@@ -36,16 +36,4 @@ struct Insets {
     Vector2 Total() const { return {Left + Right, Bottom + Top}; }
 };
 
-/// An axis's number is also the index of its component in a vector.
-enum class Axis { Horizontal, Vertical };
-
-/// Where content sits within a larger rectangle.
-enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
-/// The aligned point as a fraction of a rectangle, from its bottom-left.
-Vector2 FractionOf(Alignment alignment);
-
-void DescribeType(TypeTable<Axis>& type);
-void DescribeType(TypeTable<Alignment>& type);
-
 }  // namespace Engine

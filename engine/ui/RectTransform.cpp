@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Screen.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 

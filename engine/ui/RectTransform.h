@@ -36,7 +36,6 @@ public:
 
     /// In the object's own space, whose origin is the pivot.
     Rect LocalRect() const;
-    Vector2 Size() const { return LocalRect().Size(); }
 
     /// In screen pixels, for a rectangle that is not turned.
     Rect ScreenRect() const;

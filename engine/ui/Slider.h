@@ -20,8 +20,6 @@ public:
     /// Clamped to the range, and rounded on a slider of whole numbers.
     void SetValue(float value);
 
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
     void SetRange(float min, float max);
 
     void OnPointerDown(const PointerEvent& event) override;

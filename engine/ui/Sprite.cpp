@@ -1,10 +1,10 @@
 #include "engine/ui/Sprite.h"
 
-#include <fstream>
 #include <iterator>
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -35,29 +35,24 @@ void Sprite::Describe(TypeTable<Sprite>& type) {
     type.Base<Asset>().With(Importer{".svg", &Sprite::Import});
 }
 
-std::shared_ptr<Asset> Sprite::Import(const std::filesystem::path& file) {
-    const auto fault = [&file](const char* what) { return AssetError(file.string() + ": " + what); };
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream content;
-    if (!(content << stream.rdbuf())) throw fault("cannot be read.");
-
+std::shared_ptr<Asset> Sprite::Import(std::string svg) {
     auto sprite = New<Sprite>();
-    sprite->Svg = content.str();
+    sprite->Svg = std::move(svg);
     const std::string_view root = RootTag(sprite->Svg);
 
     const std::vector<float> width = Numbers(root, "width");
     const std::vector<float> height = Numbers(root, "height");
     if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
-        throw fault("the svg element needs a positive width and height.");
+        throw AssetError("the svg element needs a positive width and height.");
     }
     sprite->Size = {width[0], height[0]};
 
     const std::vector<float> border = Numbers(root, "data-border");
     if (border.empty()) return sprite;
-    if (border.size() != 4) throw fault("data-border needs four numbers: left, bottom, right and top.");
+    if (border.size() != 4) throw AssetError("data-border needs four numbers: left, bottom, right and top.");
     sprite->Border = {border[0], border[1], border[2], border[3]};
     if (glm::any(glm::greaterThanEqual(sprite->Border.Total(), sprite->Size))) {
-        throw fault("data-border leaves no middle to stretch.");
+        throw AssetError("data-border leaves no middle to stretch.");
     }
     return sprite;
 }

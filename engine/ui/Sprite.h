@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,7 @@ public:
     static void Describe(TypeTable<Sprite>& type);
 
     /// Fails with `AssetError` unless the root element states a positive `width` and `height`.
-    static std::shared_ptr<Asset> Import(const std::filesystem::path& file);
+    static std::shared_ptr<Asset> Import(std::string svg);
 
     std::string Svg;
 

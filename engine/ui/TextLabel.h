@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Rect.h"
 
 namespace Engine {
 

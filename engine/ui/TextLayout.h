@@ -2,18 +2,12 @@
 
 #include <vector>
 
+#include "engine/ui/IFontMetrics.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Engine {
-
-class IFontMetrics {
-public:
-    virtual ~IFontMetrics() = default;
-
-    /// How far the pen moves from `code` to `next`, in font sizes and with their kerning. `next` is 0 for none.
-    virtual float Advance(char32_t code, char32_t next, bool bold) = 0;
-};
 
 /// A label's text broken into lines and placed in its rectangle.
 struct TextLayout {

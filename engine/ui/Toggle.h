@@ -18,7 +18,6 @@ public:
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool on);
 
-    Ref<ToggleGroup> Group() const { return _group; }
     /// Leaves the present group and joins `group`, which may be null.
     void SetGroup(Ref<ToggleGroup> group);
 

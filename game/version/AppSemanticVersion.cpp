@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/assets/Resources.h"
 
@@ -13,7 +14,9 @@ void AppSemanticVersion::Describe(TypeTable<AppSemanticVersion>& type) {
 }
 
 std::shared_ptr<AppSemanticVersion> AppSemanticVersion::Instance() {
-    return Engine::Resources::Load<AppSemanticVersion>(AssetName);
+    auto version = Engine::Resources::Load<AppSemanticVersion>(AssetName);
+    if (!version) throw Engine::AssetError(std::string(AssetName) + ".yaml: is missing or is no version");
+    return version;
 }
 
 int32_t AppSemanticVersion::BuildNumberHash() const {

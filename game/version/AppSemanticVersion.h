@@ -23,7 +23,7 @@ public:
 
     static void Describe(TypeTable<AppSemanticVersion>& type);
 
-    /// Null when the game has no such asset.
+    /// Fails with an `AssetError` that names the file when the game has no such asset.
     static std::shared_ptr<AppSemanticVersion> Instance();
 
     FullVersionNumber GetVersion() const { return _semVer.Numbers; }

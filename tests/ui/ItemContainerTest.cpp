@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Axis.h"
 #include "runtime/Assembly.h"
 #include "tests/support/engine/UiTest.h"
 #include "ui/Lib/ActionComponent/ActionBoolToggle.h"

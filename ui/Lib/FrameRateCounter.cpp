@@ -25,9 +25,7 @@ std::string FrameRateCounter::GetSysInfo(int fps) const {
 }
 
 void FrameRateCounter::OnEnable() {
-    const auto version = Data::Config::AppSemanticVersion::Instance();
-    if (!version) throw NullReferenceError("The game has no version asset.");
-    _version = ToText(version->GetVersion());
+    _version = ToText(Data::Config::AppSemanticVersion::Instance()->GetVersion());
     _measuring = true;
 }
 

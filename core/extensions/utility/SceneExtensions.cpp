@@ -7,12 +7,6 @@
 
 namespace Tamsk::Extensions {
 
-void SceneObjectExtension::SetLayer(Engine::SceneObject& sceneObject, int layer, bool includeChildren) {
-    sceneObject.Layer = layer;
-    if (!includeChildren) return;
-    for (const auto& child : sceneObject.Children()) SetLayer(*child, layer, true);
-}
-
 void TransformExtension::Clear(Engine::Transform& transform) {
     const auto& children = transform.GetSceneObject().Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();

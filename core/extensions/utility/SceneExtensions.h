@@ -10,12 +10,6 @@ class Mesh;
 
 namespace Tamsk::Extensions {
 
-namespace SceneObjectExtension {
-
-void SetLayer(Engine::SceneObject& sceneObject, int layer, bool includeChildren);
-
-}  // namespace SceneObjectExtension
-
 namespace TransformExtension {
 
 /// Destroys every child at the end of the frame, the last one first.

@@ -98,6 +98,17 @@ TEST_F(StartTest, ABadAssetIsNamedAndEndsTheRunWithAFailure) {
     }
 }
 
+TEST_F(StartTest, AMissingProjectContextIsNamedWhetherTheStartOrTheBootSceneLooksForIt) {
+    // An asset of another kind at its path leaves the game without a project context, as no file would.
+    extraAssets.Write("ProjectContext.yaml", "asset: MixerGroup");
+    EXPECT_THAT([this] { Launch({.Category = ABTestCategory::A}); },
+                testing::ThrowsMessage<Engine::AssetError>(HasSubstr("ProjectContext.yaml")));
+    Launch({});
+    EXPECT_FALSE(EnterLocation());
+    EXPECT_EQ(ExitStatus(), 1);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("ProjectContext.yaml")));
+}
+
 TEST_F(StartTest, AnExitAtAnyFrameOfTheStartLogsNoError) {
     for (int frames = 0; frames < 30; ++frames) {
         Launch();

@@ -10,7 +10,7 @@
 #include "core/extensions/game/TimeUtil.h"
 #include "runtime/Assembly.h"
 #include "sdk/Services.h"
-#include "sdk/local/LocalServices.h"
+#include "sdk/local/LocalCloud.h"
 #include "storage/localsave/PlainSerializer.h"
 #include "tests/support/common/FaultyFileSystem.h"
 #include "tests/support/engine/EngineTest.h"

@@ -1,18 +1,12 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Sprite.h"
-#include "tests/support/common/TempFolder.h"
 
 namespace Engine {
 namespace {
 
 std::shared_ptr<Sprite> Imported(const char* svg) {
-    const TempFolder folder;
-    const std::filesystem::path file = folder.Path() / "Picture.svg";
-    std::ofstream(file) << svg;
-    return std::static_pointer_cast<Sprite>(Sprite::Import(file));
+    return std::static_pointer_cast<Sprite>(Sprite::Import(svg));
 }
 
 TEST(Sprite, ReadsSizeAndBorderFromTheRootAlone) {

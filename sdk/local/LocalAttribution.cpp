@@ -1,4 +1,4 @@
-#include "sdk/local/LocalServices.h"
+#include "sdk/local/LocalAttribution.h"
 
 #include "runtime/EngineLog.h"
 #include "runtime/TypeTable.h"
@@ -23,32 +23,6 @@ Parameters LocalAttribution::CallbackTextToMap(const std::string& text) {
     } catch (const FormatError&) {
         return {};
     }
-}
-
-Task<std::string> LocalAnalytics::CheckDependenciesAsync() {
-    co_return "Available";
-}
-
-void LocalAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {
-    _journal.Append("analytics", name, parameters);
-}
-
-void LocalAnalytics::LogLogin() {
-    LogEvent("login", {});
-}
-
-void LocalSocialNetwork::Initialize(Delegate<> completed) {
-    _initialized = true;
-    completed();
-}
-
-Task<std::vector<std::string>> LocalCloud::CheckRequiredConsentsAsync() {
-    co_return std::vector<std::string>();
-}
-
-Task<> LocalCloud::SignInAnonymouslyAsync() {
-    _signedIn = true;
-    return CompletedTask();
 }
 
 }  // namespace Sdk
