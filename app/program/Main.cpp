@@ -12,6 +12,7 @@
 #include "app/program/Folders.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/RunInWindow.h"
+#include "engine/platform/StopSignals.h"
 #include "runtime/EngineLog.h"
 #include "runtime/NumberText.h"
 
@@ -79,6 +80,8 @@ int Play(Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first moment, so that a signal while the program starts also takes the orderly exit.
+    Engine::StopSignals::Catch();
     try {
         Arguments arguments;
         CLI::App command(std::string(Application::ProductName) + ", a casual fishing game.", "nubrel");

@@ -7,6 +7,7 @@
 #include "engine/platform/OffscreenDisplay.h"
 #include "engine/platform/PointerInput.h"
 #include "engine/platform/RunInWindow.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/scene/Screen.h"
 #include "tests/support/engine/UiTest.h"
 
@@ -92,6 +93,12 @@ protected:
         return RunInWindow({.AssetFolders = {NUBREL_SOURCE_ASSETS}}, {.Size = glm::ivec2(400, 320)}, start);
     }
 
+    /// This leaves the GL driver loaded. Unloaded along with the window, its caches would look like leaks.
+    static void KeepTheDriverLoaded() {
+        const Host host({.AssetFolders = {NUBREL_SOURCE_ASSETS}});
+        const OffscreenDisplay display;
+    }
+
     LogCapture log;
 };
 
@@ -113,11 +120,7 @@ protected:
 };
 
 TEST_F(RunInWindowTest, ASignalTakesTheOrderlyExit) {
-    // This leaves the GL driver loaded. Unloaded along with the window, its caches would look like leaks.
-    {
-        const Host host({.AssetFolders = {NUBREL_SOURCE_ASSETS}});
-        const OffscreenDisplay display;
-    }
+    KeepTheDriverLoaded();
     bool destroyed = false;
     const auto start = [&destroyed] {
         EXPECT_EQ(Screen::Size(), Vector2(180, 320));
@@ -125,6 +128,19 @@ TEST_F(RunInWindowTest, ASignalTakesTheOrderlyExit) {
     };
     EXPECT_EQ(Run("offscreen", start), 0);
     EXPECT_TRUE(destroyed);
+}
+
+/// Ends the run with its own status at its first frame.
+class FirstFrameEnd : public Component {
+protected:
+    void OnUpdate() override { Application::Current().ExitStatus = 2; }
+};
+
+TEST_F(RunInWindowTest, ASignalThatCameWhileTheProgramStartedEndsTheRunBeforeAFrame) {
+    KeepTheDriverLoaded();
+    StopSignals::Catch();
+    std::raise(SIGTERM);
+    EXPECT_EQ(Run("offscreen", [] { SceneObject::Create("End")->AddComponent<FirstFrameEnd>(); }), 0);
 }
 
 }  // namespace
