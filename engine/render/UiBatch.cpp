@@ -12,7 +12,8 @@ namespace {
 
 GlProgram Link(const std::string& fragmentFile) {
     const AssetDatabase& assets = AssetDatabase::Current();
-    return {fragmentFile, assets.ReadText("Shaders/Ui.vert"), assets.ReadText(fragmentFile)};
+    const std::string vertexFile = "Shaders/Ui.vert";
+    return {vertexFile + " and " + fragmentFile, assets.ReadText(vertexFile), assets.ReadText(fragmentFile)};
 }
 
 void DeclareAttribute(GLuint location, int components, size_t stride, size_t offset) {

@@ -8,6 +8,7 @@
 #include "engine/platform/PointerInput.h"
 #include "engine/platform/RunInWindow.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Screen.h"
 #include "tests/support/engine/UiTest.h"
 
@@ -141,6 +142,14 @@ TEST_F(RunInWindowTest, ASignalThatCameWhileTheProgramStartedEndsTheRunBeforeAFr
     StopSignals::Catch();
     std::raise(SIGTERM);
     EXPECT_EQ(Run("offscreen", [] { SceneObject::Create("End")->AddComponent<FirstFrameEnd>(); }), 0);
+}
+
+TEST_F(RunInWindowTest, AnIconThatCannotBeReadIsNamedInAWarning) {
+    KeepTheDriverLoaded();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window(glm::ivec2(200, 200));
+    window.SetIcon("Pictures/Nothing.svg");
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("Pictures/Nothing.svg")));
 }
 
 }  // namespace
