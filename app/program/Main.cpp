@@ -12,6 +12,7 @@
 #include "app/program/Folders.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/RunInWindow.h"
+#include "engine/platform/StopSignals.h"
 #include "runtime/EngineLog.h"
 #include "runtime/NumberText.h"
 
@@ -79,12 +80,16 @@ int Play(Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first moment, so that a signal while the program starts also takes the orderly exit.
+    Engine::StopSignals::Catch();
     try {
         Arguments arguments;
         CLI::App command(std::string(Application::ProductName) + ", a casual fishing game.", "nubrel");
         DeclareOptions(command, arguments);
         CLI11_PARSE(command, argc, argv);
-        return Play(arguments);
+        const int status = Play(arguments);
+        // Ordinary play logs no error, so a run that did, such as one whose saves could not be written, has failed.
+        return status == EXIT_SUCCESS && EngineLog::ErrorCount() > 0 ? EXIT_FAILURE : status;
     } catch (...) {
         EngineLog::Exception(std::current_exception());
         return EXIT_FAILURE;

@@ -12,7 +12,11 @@ namespace {
 
 void CheckLoad(bool parentLives, bool found, const std::string& assetPath) {
     if (!parentLives) throw OperationCancelledError();
-    if (!found) throw Engine::AssetError("The screen template " + assetPath + " could not be loaded.");
+    if (!found) {
+        throw Engine::AssetError(
+            "The screen template " + assetPath + " could not be loaded: " + assetPath +
+            ".yaml is missing from the folders that Addressables.yaml lists, or is not a template.");
+    }
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "engine/platform/RunInWindow.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/platform/DisplayError.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PointerInput.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "runtime/EngineLog.h"
@@ -15,17 +14,14 @@
 namespace Engine {
 namespace {
 
-std::atomic<bool> stopAsked = false;
-
-void AskToStop(int /*signal*/) {
-    stopAsked = true;
-}
-
-void HandleEvents(const Window& window, PointerInput& input) {
+/// False once the window has been closed.
+bool HandleEvents(const Window& window, PointerInput& input) {
+    bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        if (event.type == SDL_QUIT) stopAsked = true;
+        if (event.type == SDL_QUIT) open = false;
         input.Handle(event, window.Layout(), window.SizeInUnits());
     }
+    return open;
 }
 
 int RunFrames(Window& window, Host& host, const std::function<void()>& start) {
@@ -36,10 +32,10 @@ int RunFrames(Window& window, Host& host, const std::function<void()>& start) {
     start();
 
     FramePacer pacer(FramePacer::Clock::now());
-    while (!stopAsked && !application.ExitStatus) {
+    for (bool open = true; open && !StopSignals::Arrived() && !application.ExitStatus;) {
         const FramePacer::Frame frame = pacer.Next(FramePacer::Clock::now(), application.TargetFrameRate);
         std::this_thread::sleep_until(frame.Start);
-        HandleEvents(window, input);
+        open = HandleEvents(window, input);
         application.ScreenSize = window.Layout().Size;
         host.Step(frame.Seconds);
         if (window.IsVisible()) window.Present(renderer.Draw(), application.VerticalSyncCount);
@@ -50,9 +46,7 @@ int RunFrames(Window& window, Host& host, const std::function<void()>& start) {
 }  // namespace
 
 int RunInWindow(HostOptions hostOptions, const WindowOptions& windowOptions, const std::function<void()>& start) {
-    stopAsked = false;
-    std::signal(SIGINT, AskToStop);
-    std::signal(SIGTERM, AskToStop);
+    StopSignals::Catch();
     try {
         Window window(windowOptions.Size);
         if (!windowOptions.IconFile.empty()) window.SetIcon(windowOptions.IconFile);

@@ -9,6 +9,7 @@
 #include "engine/platform/DisplayError.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Color.h"
+#include "runtime/EngineLog.h"
 
 namespace Engine {
 namespace {
@@ -74,7 +75,10 @@ void Window::OpenMotor() {
 
 void Window::SetIcon(const std::filesystem::path& file) {
     SDL_Surface* icon = IMG_Load(file.c_str());
-    if (!icon) return;
+    if (!icon) {
+        EngineLog::Warning("The window's icon " + file.string() + " cannot be read: " + IMG_GetError());
+        return;
+    }
     SDL_SetWindowIcon(_window.get(), icon);
     SDL_FreeSurface(icon);
 }

@@ -18,7 +18,7 @@ public:
     /// Without `size` it is 540 x 960, or the largest of that shape that fits the desktop. Fails with `DisplayError`.
     explicit Window(std::optional<glm::ivec2> size);
 
-    /// A picture that cannot be read leaves the system's icon.
+    /// A picture that cannot be read leaves the system's icon, with a warning that names it.
     void SetIcon(const std::filesystem::path& file);
 
     Letterbox Layout() const;

@@ -15,7 +15,7 @@ std::string FaultsOf(GLuint object, decltype(glGetShaderInfoLog)* readLog) {
     return text.data();
 }
 
-/// Returns the compiler's messages.
+/// Returns the compiler's messages, if any, after the name of the stage, so that they lead to the right source.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -24,7 +24,8 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     glAttachShader(program, shader);
     std::string faults = FaultsOf(shader, glGetShaderInfoLog);
     glDeleteShader(shader);
-    return faults;
+    if (faults.empty()) return faults;
+    return (stage == GL_VERTEX_SHADER ? "the vertex stage: " : "the fragment stage: ") + faults + " ";
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ GlProgram::GlProgram(const std::string& file, const std::string& vertexSource, c
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) return;
 
-    faults += FaultsOf(_id, glGetProgramInfoLog);
+    faults += "linking: " + FaultsOf(_id, glGetProgramInfoLog);
     glDeleteProgram(_id);
     throw AssetError(file + ": " + faults);
 }

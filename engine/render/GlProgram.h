@@ -13,7 +13,8 @@ namespace Engine {
 /// A linked pair of shaders. Like every GL object, it lives only while the context is current.
 class GlProgram {
 public:
-    /// Fails with `AssetError`, naming `file`, when either source is at fault.
+    /// Fails with `AssetError`, naming `file` (whatever names the sources) and the stage, when either source is at
+    /// fault.
     GlProgram(const std::string& file, const std::string& vertexSource, const std::string& fragmentSource);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -13,7 +13,8 @@ namespace {
 
 GlProgram Link(const std::string& fragmentFile) {
     const AssetDatabase& assets = AssetDatabase::Current();
-    return {fragmentFile, assets.ReadText("Shaders/Ui.vert"), assets.ReadText(fragmentFile)};
+    const std::string vertexFile = "Shaders/Ui.vert";
+    return {vertexFile + " and " + fragmentFile, assets.ReadText(vertexFile), assets.ReadText(fragmentFile)};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/OffscreenDisplay.h"
+#include "engine/platform/StopSignals.h"
 #include "runtime/EngineLog.h"
 #include "tests/autoplay/player/GameRun.h"
 #include "tests/autoplay/player/Monkey.h"
@@ -22,6 +23,7 @@ struct Options {
     int attempts = 10;
     int monkeyFrames = 0;
     std::filesystem::path shotsFolder;
+    std::string holdAt;
 };
 
 /// Passes the log on, counts its errors, and counts it as one when a reward is paid without a catch to earn it.
@@ -76,9 +78,14 @@ void Play(const Options& options, Autoplay::Tally& tally) {
         photographer.emplace(options.shotsFolder);
         run.seat.OnMoment = [&](const std::string& moment) { photographer->Shoot(moment); };
     }
+    if (!options.holdAt.empty()) run.seat.HoldAt(options.holdAt);
     EngineLog::Guard([&] {
-        Autoplay::PlayLikeAMonkey(run.seat, options.monkeyFrames, options.seed);
-        run.player.Play(options.attempts);
+        try {
+            Autoplay::PlayLikeAMonkey(run.seat, options.monkeyFrames, options.seed);
+            run.player.Play(options.attempts);
+        } catch (const Autoplay::Seat::Stopped&) {
+            EngineLog::Info("Stopped by a signal.");
+        }
     });
     tally = run.player.Score();
 }
@@ -94,7 +101,15 @@ int main(int argc, char** argv) {
     command.add_option("--attempts", options.attempts, "How many casts to make");
     command.add_option("--monkey", options.monkeyFrames, "First sends this many frames of random input");
     command.add_option("--shots", options.shotsFolder, "Saves a picture of each screen and phase in this folder");
+    command
+        .add_option("--hold-at", options.holdAt,
+                    "Holds the game still at the first moment of this name (as --shots names them), or after the "
+                    "first frame that logs a line containing it, until SIGTERM or SIGINT")
+        ->type_name("TEXT");
     CLI11_PARSE(command, argc, argv);
+
+    // Like the game, a signal takes the orderly exit, at any time and not only when held.
+    Engine::StopSignals::Catch();
 
     const LogWatch log;
     Autoplay::Tally tally;

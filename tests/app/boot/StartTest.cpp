@@ -86,14 +86,23 @@ TEST_F(StartTest, OnlyTheRemoteFlagOffersTheTuningScreen) {
 }
 
 TEST_F(StartTest, ABadAssetIsNamedAndEndsTheRunWithAFailure) {
-    for (const std::string file : {"Config/FishConfig.yaml", "Screens/BootView.yaml", "Stages/Tackle.yaml",
-                                   "DataObjects/Elements/Lure/MoonJig.yaml", "Screens/ShopView.yaml"}) {
+    const std::string unclosed = "{unclosed: [";
+    const struct {
+        std::string file, text, named;
+    } cases[] = {{"Config/FishConfig.yaml", unclosed, "Config/FishConfig.yaml"},
+                 {"Screens/BootView.yaml", unclosed, "Screens/BootView.yaml"},
+                 {"Stages/Tackle.yaml", unclosed, "Stages/Tackle.yaml"},
+                 {"DataObjects/Elements/Lure/MoonJig.yaml", unclosed, "DataObjects/Elements/Lure/MoonJig.yaml"},
+                 {"Screens/ShopView.yaml", unclosed, "Screens/ShopView.yaml"},
+                 // Well formed, but not a screen.
+                 {"Screens/Hud.yaml", "{asset: AppSemanticVersion, semVer: 1.0.0}", "Hud.yaml"}};
+    for (const auto& [file, text, named] : cases) {
         SCOPED_TRACE(file);
-        extraAssets.Write(file, "{unclosed: [");
+        extraAssets.Write(file, text);
         Launch({});
         EXPECT_FALSE(EnterLocation());
         EXPECT_EQ(ExitStatus(), 1);
-        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(file)));
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(named)));
         std::filesystem::remove(extraAssets.Path() / file);
     }
 }

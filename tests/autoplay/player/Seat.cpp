@@ -1,5 +1,14 @@
 #include "tests/autoplay/player/Seat.h"
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/platform/StopSignals.h"
+
 namespace Autoplay {
 namespace {
 
@@ -8,10 +17,16 @@ constexpr int Patience = 120 * 60;
 
 }  // namespace
 
+Seat::~Seat() {
+    if (_sink) EngineLog::SetSink(*_sink);
+}
+
 void Seat::Wait(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         RunFrame();
         if (Engine::Application::Current().ExitStatus) throw Error("The game has ended the run.");
+        if (_logged.exchange(false)) Hold();
+        if (Engine::StopSignals::Arrived()) throw Stopped();
     }
 }
 
@@ -22,8 +37,28 @@ void Seat::WaitUntil(const std::string& what, const std::function<bool()>& condi
     }
 }
 
-void Seat::Moment(const std::string& name) const {
+void Seat::Moment(const std::string& name) {
     if (OnMoment) OnMoment(name);
+    if (name == _holdAt) Hold();
+}
+
+void Seat::HoldAt(std::string text) {
+    _holdAt = std::move(text);
+    _sink = EngineLog::SetSink([this, text = _holdAt](EngineLog::Level level, std::string_view line) {
+        if (line.find(text) != std::string_view::npos) _logged = true;
+        if (*_sink) {
+            (*_sink)(level, line);
+        } else {
+            EngineLog::Print(level, line);
+        }
+    });
+}
+
+void Seat::Hold() {
+    fmt::print("holding at {}\n", std::exchange(_holdAt, {}));
+    std::fflush(stdout);
+    while (!Engine::StopSignals::Arrived()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    throw Stopped();
 }
 
 void Seat::Press(Engine::Vector2 position) {

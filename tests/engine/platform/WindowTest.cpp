@@ -7,6 +7,8 @@
 #include "engine/platform/OffscreenDisplay.h"
 #include "engine/platform/PointerInput.h"
 #include "engine/platform/RunInWindow.h"
+#include "engine/platform/StopSignals.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Screen.h"
 #include "tests/support/engine/UiTest.h"
 
@@ -92,6 +94,12 @@ protected:
         return RunInWindow({.AssetFolders = {NUBREL_SOURCE_ASSETS}}, {.Size = glm::ivec2(400, 320)}, start);
     }
 
+    /// This leaves the GL driver loaded. Unloaded along with the window, its caches would look like leaks.
+    static void KeepTheDriverLoaded() {
+        const Host host({.AssetFolders = {NUBREL_SOURCE_ASSETS}});
+        const OffscreenDisplay display;
+    }
+
     LogCapture log;
 };
 
@@ -113,11 +121,7 @@ protected:
 };
 
 TEST_F(RunInWindowTest, ASignalTakesTheOrderlyExit) {
-    // This leaves the GL driver loaded. Unloaded along with the window, its caches would look like leaks.
-    {
-        const Host host({.AssetFolders = {NUBREL_SOURCE_ASSETS}});
-        const OffscreenDisplay display;
-    }
+    KeepTheDriverLoaded();
     bool destroyed = false;
     const auto start = [&destroyed] {
         EXPECT_EQ(Screen::Size(), Vector2(180, 320));
@@ -125,6 +129,27 @@ TEST_F(RunInWindowTest, ASignalTakesTheOrderlyExit) {
     };
     EXPECT_EQ(Run("offscreen", start), 0);
     EXPECT_TRUE(destroyed);
+}
+
+/// Ends the run with its own status at its first frame.
+class FirstFrameEnd : public Component {
+protected:
+    void OnUpdate() override { Application::Current().ExitStatus = 2; }
+};
+
+TEST_F(RunInWindowTest, ASignalThatCameWhileTheProgramStartedEndsTheRunBeforeAFrame) {
+    KeepTheDriverLoaded();
+    StopSignals::Catch();
+    std::raise(SIGTERM);
+    EXPECT_EQ(Run("offscreen", [] { SceneObject::Create("End")->AddComponent<FirstFrameEnd>(); }), 0);
+}
+
+TEST_F(RunInWindowTest, AnIconThatCannotBeReadIsNamedInAWarning) {
+    KeepTheDriverLoaded();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window(glm::ivec2(200, 200));
+    window.SetIcon("Pictures/Nothing.svg");
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("Pictures/Nothing.svg")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -93,6 +94,24 @@ TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndTheRestIsStillDrawn) {
     display->Draw();
     EXPECT_EQ(Seen({0, 0, 8}), Red);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Shaders/Broken.glsl")));
+}
+
+TEST_F(RendererTest, ABrokenInterfaceShaderStopsTheDrawingAndNamesItsFileAndStage) {
+    const struct {
+        const char *file, *stage;
+    } cases[] = {{"Shaders/Ui.vert", "the vertex stage"}, {"Shaders/UiPlain.frag", "the fragment stage"}};
+    for (const auto& [file, stage] : cases) {
+        display.reset();
+        extraAssets.Write(file, "");
+        Restart();
+        try {
+            display.emplace();
+            ADD_FAILURE() << file << " was taken";
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(stage)));
+        }
+        std::filesystem::remove(extraAssets.Path() / file);
+    }
 }
 
 TEST_F(RendererTest, EachPlaceLooksTheSameWhateverWasShownBeforeIt) {
