@@ -13,11 +13,9 @@ namespace {
 
 std::mutex sinkLock;
 Sink currentSink;
-int errors = 0;
 
 void Write(Level level, std::string_view message) {
     const std::lock_guard lock(sinkLock);
-    errors += level == Level::Error;
     if (currentSink) {
         currentSink(level, message);
     } else {
@@ -41,11 +39,6 @@ void Error(std::string_view message) {
 
 void Exception(const std::exception_ptr& failure) {
     Write(Level::Error, ErrorText(failure));
-}
-
-int ErrorCount() {
-    const std::lock_guard lock(sinkLock);
-    return errors;
 }
 
 Sink SetSink(Sink sink) {

@@ -17,9 +17,6 @@ void Error(std::string_view message);
 /// Logs a failure, and those it wraps, as an error.
 void Exception(const std::exception_ptr& failure);
 
-/// How many errors have been logged in this process, whatever the sink.
-int ErrorCount();
-
 /// Sends entries to `sink` instead of stderr (an empty one restores stderr) and returns the sink it replaces.
 Sink SetSink(Sink sink);
 

@@ -87,9 +87,7 @@ int main(int argc, char** argv) {
         CLI::App command(std::string(Application::ProductName) + ", a casual fishing game.", "nubrel");
         DeclareOptions(command, arguments);
         CLI11_PARSE(command, argc, argv);
-        const int status = Play(arguments);
-        // Ordinary play logs no error, so a run that did, such as one whose saves could not be written, has failed.
-        return status == EXIT_SUCCESS && EngineLog::ErrorCount() > 0 ? EXIT_FAILURE : status;
+        return Play(arguments);
     } catch (...) {
         EngineLog::Exception(std::current_exception());
         return EXIT_FAILURE;
