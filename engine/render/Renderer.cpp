@@ -19,6 +19,7 @@ const GlTarget& Renderer::Draw() {
     const glm::ivec2 size(Screen::Size());
     if (!_picture || _picture->Size() != size) _picture.emplace(size);
 
+    EngineLog::Guard([this] { _interface.Prepare(); });
     const Ref<Camera> camera = NewestRunningCamera();
     if (camera) _world.Draw(*camera, *_picture);
     _picture->Bind();
