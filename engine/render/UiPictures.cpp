@@ -15,8 +15,8 @@ namespace {
 
 constexpr int LargestSide = 4000;
 
-// The GL driver draws on threads of its own as well.
-constexpr unsigned MostWorkers = 4;
+// The GL driver draws on threads of its own as well, and each thread keeps memory of its own.
+constexpr unsigned MostWorkers = 2;
 
 std::optional<Vector4> FlatMiddleOf(const Sprite& sprite, const UiBitmap& bitmap) {
     if (!sprite.IsSliced()) return std::nullopt;
