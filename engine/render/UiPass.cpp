@@ -86,7 +86,8 @@ void UiPass::WarmUp() {
 }
 
 void UiPass::Survey(bool paintNow) {
-    _pictures->ForgetUnwanted();
+    // Not while screens are loading, since the warming up of those loaded a moment ago has only just begun.
+    if (!paintNow) _pictures->ForgetUnwanted();
     const auto known = std::exchange(_surveyed, {});
     const Asking asking(*_pictures);
     for (PlacedGraphic graphic : CanvasWalk::All()) {
