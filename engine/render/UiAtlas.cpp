@@ -5,9 +5,8 @@
 namespace Engine {
 namespace {
 
-// Two pages hold nearly everything at the usual window size, so that textures seldom change. Each is as wide as it may
-// be, and only half as high, so that the page that has only just been begun wastes less memory.
-constexpr glm::ivec2 PageSize{2048, 1024};
+// One page holds nearly everything at the usual window size, so that textures seldom change.
+constexpr int PageSide = 2048;
 
 }  // namespace
 
@@ -52,8 +51,8 @@ UiAtlas::Page& UiAtlas::PageFor(glm::ivec2 size) {
         if (page.ShelfFor(size)) return page;
     }
     Page& page = _pages.emplace_back();
-    const bool deservesOwnPage = size.x > PageSize.x || 3 * size.y > PageSize.y;
-    page.Size = deservesOwnPage ? size : PageSize;
+    const bool deservesOwnPage = size.x > PageSide || size.y > PageSide / 3;
+    page.Size = deservesOwnPage ? size : glm::ivec2(PageSide);
     glGenTextures(1, &page.Texture);
     glBindTexture(GL_TEXTURE_2D, page.Texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, page.Size.x, page.Size.y);
