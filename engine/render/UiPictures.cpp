@@ -16,7 +16,7 @@ namespace {
 constexpr int LargestSide = 4000;
 
 // The GL driver draws on threads of its own as well, and each thread keeps memory of its own.
-constexpr unsigned MostWorkers = 2;
+constexpr unsigned MostWorkers = 1;
 
 std::optional<Vector4> FlatMiddleOf(const Sprite& sprite, const UiBitmap& bitmap) {
     if (!sprite.IsSliced()) return std::nullopt;
