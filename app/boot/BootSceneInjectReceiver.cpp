@@ -69,11 +69,16 @@ Task<> BootSceneInjectReceiver::Run(Services services) {
     services.Provider->AddFactory(services.LoadViewFactory);
 
     co_await CheckInstallRecord(services.Serialization, services.SemVer->BuildNumberHash());
-    co_await services.Player->Init();
-    co_await services.AbTestService->Init();
+    // Each of these waits a frame or more at a time for its files, so they wait together. Saves are read and written
+    // in the order asked, and the loading screen's own reading of the player's record comes after the one here.
+    const Task<> player = services.Player->Init();
+    const Task<> abTest = services.AbTestService->Init();
+    const Task<> loadScreen = services.Provider->OpenView<LoadView>(New<LoadView::Data>());
+    co_await player;
+    co_await abTest;
     services.AudioPlayer->PlayMusic(_sceneBackgroundMusic);
+    co_await loadScreen;
 
-    co_await services.Provider->OpenView<LoadView>(New<LoadView::Data>());
     // The title's hint pulses, and so this lasts, until the scene is unloaded.
     co_await services.Provider->OpenView<BootView>(New<BootView::Data>());
 }

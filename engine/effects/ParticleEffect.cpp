@@ -88,6 +88,8 @@ float ParticleEffect::Draw(Vector2 range) {
 }
 
 void ParticleEffect::Submit(DrawList& list) {
+    // Quads are seen from both sides.
+    list.Expect(*_material, true);
     if (_particles.empty()) return;
     const Matrix4 toWorld = _attached ? GetTransform().LocalToWorld() : Matrix4{1};
 

@@ -12,6 +12,7 @@ namespace Engine {
 void DrawList::Begin(const Camera& camera) {
     _items.clear();
     _vertices.clear();
+    _expected.clear();
     _eye = camera.GetTransform().Position();
     _eyeRotation = camera.GetTransform().Rotation();
     _pixelAngle = 2 * std::tan(glm::radians(camera.FieldOfView) / 2) / Screen::Size().y;
@@ -46,6 +47,10 @@ void DrawList::AddQuad(const Material& material, Vector3 center, Vector3 right, 
 void DrawList::AddFacingQuad(const Material& material, Vector3 center, Vector2 size, float degrees, Color color) {
     const Quaternion facing = _eyeRotation * Math::AngleAxis(degrees, Math::Forward);
     AddQuad(material, center, facing * Math::Right * (size.x / 2), facing * Math::Up * (size.y / 2), color);
+}
+
+void DrawList::Expect(const Material& material, bool twoSided) {
+    _expected.push_back({.Look = &material, .TwoSided = twoSided || material.TwoSided});
 }
 
 void DrawList::Sort() {

@@ -46,15 +46,23 @@ public:
     /// A quad of full width and height `size` that faces the camera, turned anticlockwise by `degrees`.
     void AddFacingQuad(const Material& material, Vector3 center, Vector2 size, float degrees, Color color);
 
+    /// A look that may be drawn in a later frame, so that the renderer can ready it now: the first drawing with a
+    /// shader or a new way of blending can take the GL driver longer than a frame.
+    void Expect(const Material& material, bool twoSided = false);
+
     /// Puts the items in drawing order. Among equals that is the order in which they were added.
     void Sort();
 
     const std::vector<Item>& Items() const { return _items; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
 
+    /// What `Expect` was told, as items that draw nothing.
+    const std::vector<Item>& Expected() const { return _expected; }
+
 private:
     std::vector<Item> _items;
     std::vector<Vertex> _vertices;
+    std::vector<Item> _expected;
     Vector3 _eye{};
     Quaternion _eyeRotation = Math::Identity;
     float _pixelAngle = 0;

@@ -27,7 +27,7 @@ GLuint AttachTexture(glm::ivec2 size) {
 
 }  // namespace
 
-GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size) {
+GlTarget::GlTarget(glm::ivec2 size, int samples, Depth depth) : _size(size) {
     glGenFramebuffers(1, &_framebuffer);
     Bind();
     if (samples > 0) {
@@ -35,7 +35,7 @@ GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size) {
     } else {
         _texture = AttachTexture(size);
     }
-    _depths = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (depth == Depth::Kept) _depths = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 GlTarget::~GlTarget() {

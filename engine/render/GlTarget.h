@@ -6,11 +6,13 @@
 
 namespace Engine {
 
-/// A picture with a depth buffer to draw into.
+/// A picture to draw into, with a depth buffer unless it is made without.
 class GlTarget {
 public:
+    enum class Depth { Kept, None };
+
     /// With `samples` its edges are smooth, but it can only be copied, not read as a texture.
-    explicit GlTarget(glm::ivec2 size, int samples = 0);
+    explicit GlTarget(glm::ivec2 size, int samples = 0, Depth depth = Depth::Kept);
     GlTarget(const GlTarget&) = delete;
     GlTarget& operator=(const GlTarget&) = delete;
     ~GlTarget();

@@ -17,8 +17,10 @@ Ref<Camera> NewestRunningCamera() {
 
 const GlTarget& Renderer::Draw() {
     const glm::ivec2 size(Screen::Size());
-    if (!_picture || _picture->Size() != size) _picture.emplace(size);
+    // The world is drawn elsewhere and copied in, and the canvases need no depth.
+    if (!_picture || _picture->Size() != size) _picture.emplace(size, 0, GlTarget::Depth::None);
 
+    EngineLog::Guard([this] { _interface.Prepare(); });
     const Ref<Camera> camera = NewestRunningCamera();
     if (camera) _world.Draw(*camera, *_picture);
     _picture->Bind();

@@ -34,17 +34,39 @@ int SpriteIdOf(const Graphic& graphic) {
     return image && image->GetSprite() ? image->GetSprite()->InstanceId() : 0;
 }
 
+/// While it lives, painting only asks for the sprites that are missing.
+class Asking {
+public:
+    explicit Asking(UiPictures& pictures) : _pictures(pictures) { _pictures.SetAsking(true); }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+    ~Asking() { _pictures.SetAsking(false); }
+
+private:
+    UiPictures& _pictures;
+};
+
 }  // namespace
 
 UiPass::UiPass() : _pictures(std::make_unique<UiPictures>()), _batch(std::make_unique<UiBatch>()) {}
 
 UiPass::~UiPass() = default;
 
-void UiPass::Draw() {
+void UiPass::Prepare() {
     if (_pictures->DropStale()) {
         _warmUpSteps.clear();
         _surveyed.clear();
     }
+    // A large picture takes longer than a frame. That goes unnoticed while screens are being loaded, and only then.
+    const int newestScreen = NewestScreenId();
+    const bool isLoading = std::exchange(_newestScreen, newestScreen) < newestScreen;
+    if (isLoading || --_framesToNextSurvey <= 0) {
+        _framesToNextSurvey = FramesBetweenSurveys;
+        Survey(isLoading);
+    }
+}
+
+void UiPass::Draw() {
     // Before any drawing: a texture that is changed while in use makes the driver wait.
     WarmUp();
     for (const PlacedGraphic& graphic : CanvasWalk::Shown()) {
@@ -54,13 +76,7 @@ void UiPass::Draw() {
 }
 
 void UiPass::WarmUp() {
-    // A large picture takes longer than a frame. That goes unnoticed while screens are being loaded, and only then.
-    const int newestScreen = NewestScreenId();
-    const bool isLoading = std::exchange(_newestScreen, newestScreen) < newestScreen;
-    if (isLoading || --_framesToNextSurvey <= 0) {
-        _framesToNextSurvey = FramesBetweenSurveys;
-        Survey(isLoading);
-    }
+    for (; !_paintNow.empty(); _paintNow.pop_front()) _paintNow.front()();
     const auto deadline = std::chrono::steady_clock::now() + WarmUpTimePerFrame;
     while (!_warmUpSteps.empty() && std::chrono::steady_clock::now() < deadline) {
         _warmUpSteps.front()();
@@ -70,7 +86,10 @@ void UiPass::WarmUp() {
 }
 
 void UiPass::Survey(bool paintNow) {
+    // Not while screens are loading, since the warming up of those loaded a moment ago has only just begun.
+    if (!paintNow) _pictures->ForgetUnwanted();
     const auto known = std::exchange(_surveyed, {});
+    const Asking asking(*_pictures);
     for (PlacedGraphic graphic : CanvasWalk::All()) {
         const std::pair key(graphic.Source->InstanceId(), SpriteIdOf(*graphic.Source));
         _surveyed.insert(key);
@@ -80,8 +99,10 @@ void UiPass::Survey(bool paintNow) {
         const auto paint = [this, graphic, source = Ref(graphic.Source)] {
             if (source) UiPainter(graphic, *_pictures, *_batch).Paint();
         };
+        // Its sprites are rasterised on other threads from now on, while the world is drawn.
+        paint();
         if (paintNow) {
-            paint();
+            _paintNow.emplace_back(paint);
         } else {
             _warmUpSteps.emplace_front(paint);
         }
@@ -97,6 +118,7 @@ void UiPass::Survey(bool paintNow) {
             }
         }
     }
+    _batch->Discard();
 }
 
 }  // namespace Engine

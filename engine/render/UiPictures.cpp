@@ -1,17 +1,22 @@
 #include "engine/render/UiPictures.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include <SDL_image.h>
 
 #include "engine/scene/Screen.h"
 #include "runtime/EngineLog.h"
+#include "runtime/Worker.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LargestSide = 4000;
+
+// The GL driver draws on threads of its own as well, and each thread keeps memory of its own.
+constexpr unsigned MostWorkers = 1;
 
 std::optional<Vector4> FlatMiddleOf(const Sprite& sprite, const UiBitmap& bitmap) {
     if (!sprite.IsSliced()) return std::nullopt;
@@ -27,23 +32,56 @@ std::optional<Vector4> FlatMiddleOf(const Sprite& sprite, const UiBitmap& bitmap
 
 }  // namespace
 
-const UiPictures::Picture& UiPictures::Of(const Sprite& sprite, float scale) {
-    const glm::ivec2 size = glm::clamp(glm::round(sprite.Size * scale), 1.0F, static_cast<float>(LargestSide));
-    const auto [entry, isNew] = _pictures.try_emplace({sprite.InstanceId(), size.x, size.y});
-    if (!isNew) return entry->second;
+UiPictures::UiPictures() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MostWorkers);
+    for (unsigned i = 0; i < count; ++i) _workers.push_back(std::make_unique<Worker>(true));
+}
 
-    SDL_RWops* source = SDL_RWFromConstMem(sprite.Svg.data(), static_cast<int>(sprite.Svg.size()));
-    const UiBitmap bitmap = UiBitmap::Take(IMG_LoadSizedSVG_RW(source, size.x, size.y));
+UiPictures::~UiPictures() = default;
+
+UiPictures::Rasterised UiPictures::Rasterise(const std::string& svg, glm::ivec2 size) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Rasterised result{UiBitmap::Take(IMG_LoadSizedSVG_RW(source, size.x, size.y)), {}};
     if (source) SDL_RWclose(source);
-    if (bitmap.Pixels.empty()) {
-        EngineLog::Error("The picture " + sprite.Name + " cannot be drawn: " + IMG_GetError());
-    } else {
-        entry->second = {_atlas.Add(bitmap), FlatMiddleOf(sprite, bitmap)};
+    if (result.Bitmap.Pixels.empty()) result.Fault = IMG_GetError();
+    return result;
+}
+
+const UiPictures::Picture& UiPictures::Of(const Sprite& sprite, float scale) {
+    static const Picture none;
+    const glm::ivec2 size = glm::clamp(glm::round(sprite.Size * scale), 1.0F, static_cast<float>(LargestSide));
+    const Key key{sprite.InstanceId(), size.x, size.y};
+    if (const auto known = _pictures.find(key); known != _pictures.end()) return known->second;
+
+    const auto asked = _asked.find(key);
+    if (_asking) {
+        if (asked != _asked.end()) return none;
+        auto job = std::make_shared<std::packaged_task<Rasterised()>>(
+            [svg = sprite.Svg, size] { return Rasterise(svg, size); });
+        _asked[key] = {job->get_future()};
+        _workers[_nextWorker++ % _workers.size()]->Add([job] { (*job)(); });
+        return none;
     }
-    return entry->second;
+
+    Rasterised result;
+    if (asked != _asked.end()) {
+        result = asked->second.Result.get();
+        _asked.erase(asked);
+    } else {
+        result = Rasterise(sprite.Svg, size);
+    }
+    Picture& picture = _pictures[key];
+    if (result.Bitmap.Pixels.empty()) {
+        EngineLog::Error("The picture " + sprite.Name + " cannot be drawn: " + result.Fault);
+    } else {
+        picture = {_atlas.Add(result.Bitmap), FlatMiddleOf(sprite, result.Bitmap)};
+    }
+    return picture;
 }
 
 const UiPictures::Glyph& UiPictures::Of(char32_t code, const Typeface::Style& style) {
+    static const Glyph none;
+    if (_asking) return none;
     const auto [entry, isNew] = _glyphs.try_emplace({code, style.Bold, style.Size, style.Outline});
     if (!isNew) return entry->second;
 
@@ -63,8 +101,14 @@ bool UiPictures::DropStale() {
     if (!resized && !overgrown) return false;
     _pictures.clear();
     _glyphs.clear();
+    _asked.clear();
     _atlas.Clear();
     return true;
+}
+
+void UiPictures::ForgetUnwanted() {
+    std::erase_if(_asked, [](const auto& entry) { return entry.second.IsOld; });
+    for (auto& [key, asked] : _asked) asked.IsOld = true;
 }
 
 }  // namespace Engine

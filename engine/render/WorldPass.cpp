@@ -1,5 +1,6 @@
 #include "engine/render/WorldPass.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -64,6 +65,11 @@ std::unique_ptr<GlProgram> LoadProgram(const std::string& shader) {
 
 }  // namespace
 
+WorldPass::WorldPass() {
+    const std::array<Vertex, 3> point{};
+    _point.Upload(point, GL_STATIC_DRAW);
+}
+
 void WorldPass::Draw(const Camera& camera, const GlTarget& picture) {
     Collect(camera);
     const View view{_list.Items(), camera.ProjectionMatrix() * camera.ViewMatrix(), _list.EyePosition(), picture.Size(),
@@ -115,9 +121,9 @@ void WorldPass::DrawView(const View& view, const GlTarget& target) {
     glDepthFunc(GL_LEQUAL);
 
     const GlProgram* inUse = nullptr;
-    for (const DrawList::Item& item : view.Items) {
+    const auto draw = [&](const DrawList::Item& item) {
         GlProgram* program = ProgramFor(item.Look->Shader);
-        if (!program) continue;
+        if (!program) return;
         if (program != std::exchange(inUse, program)) {
             program->Use();
             program->Set("uWorldToClip", view.WorldToClip);
@@ -127,6 +133,13 @@ void WorldPass::DrawView(const View& view, const GlTarget& target) {
             SetClimate(*program, view.Weather);
         }
         DrawItem(item, *program, view.Mirrored);
+    };
+    for (const DrawList::Item& item : view.Items) draw(item);
+    // Expected looks are not reflected. Each is readied once, after all that shows.
+    if (!view.Mirrored) {
+        for (const DrawList::Item& item : _list.Expected()) {
+            if (_readied.emplace(item.Look->Shader, item.Look->Blend, item.TwoSided).second) draw(item);
+        }
     }
 
     glDepthMask(GL_TRUE);
@@ -146,7 +159,12 @@ void WorldPass::DrawItem(const DrawList::Item& item, GlProgram& program, bool mi
     program.Set("uPlacement", item.Placement);
     program.Set("uTint", material.Tint.ToVector());
     SetOwnValues(program, material, 1);
-    (item.Model ? VerticesOf(*item.Model) : _streamed).DrawTriangles(item.First, item.Count);
+    if (item.Count == 0) {
+        // A triangle without area shows nothing, but has the driver ready itself for this program and state.
+        _point.DrawTriangles(0, 3);
+    } else {
+        (item.Model ? VerticesOf(*item.Model) : _streamed).DrawTriangles(item.First, item.Count);
+    }
     SetOwnValues(program, material, 0);
 }
 

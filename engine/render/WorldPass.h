@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Atmosphere.h"
@@ -17,6 +19,8 @@ namespace Engine {
 /// Draws the running drawables through a camera, with smooth edges.
 class WorldPass {
 public:
+    WorldPass();
+
     /// Replaces the colours of `picture`. Leaves blending, the depth test and face culling off.
     void Draw(const Camera& camera, const GlTarget& picture);
 
@@ -49,8 +53,10 @@ private:
 
     DrawList _list;
     GlVertices _streamed;
+    GlVertices _point;                  // Three vertices at one point.
     std::map<int, CachedMesh> _meshes;  // By instance id.
     std::map<std::string, std::unique_ptr<GlProgram>> _programs;
+    std::set<std::tuple<std::string, Blending, bool>> _readied;  // Shader, blending and two-sidedness.
     std::optional<GlTarget> _sampled;
     std::optional<GlTarget> _reflection;
     View _reflected;

@@ -49,6 +49,11 @@ public:
 
     GameRun* operator->() { return &*_run; }
 
+    /// Draws each frame from now on.
+    void StartDrawing() {
+        if (!_display) _display.emplace();
+    }
+
     /// The seconds that each frame of `play` took, shortest first.
     template <class Play>
     std::vector<double> FramesOf(Play play) {
@@ -119,10 +124,11 @@ void Launch(benchmark::State& state) {
     }
 }
 
-/// Memory, without drawing, after the first 10 scene switches and after 200 more.
-void SceneSwitches(benchmark::State& state) {
+/// Memory after the first 10 scene switches and after 200 more. The way to the second place is played undrawn.
+void Switches(benchmark::State& state, bool drawn) {
     TimedGame game(false);
     game->player.Play(30);
+    if (drawn) game.StartDrawing();
     const auto travel = [&](int journeys) {
         for (int i = 0; i < journeys; ++i) game.FramesOf([&] { game->player.Travel(); });
     };
@@ -132,6 +138,14 @@ void SceneSwitches(benchmark::State& state) {
     for (auto _ : state) travel(1);
     state.counters["MBafter"] = Megabytes();
     state.counters["switches"] = game->player.Score().Switches - before;
+}
+
+void SceneSwitches(benchmark::State& state) {
+    Switches(state, false);
+}
+
+void SceneSwitchesDrawn(benchmark::State& state) {
+    Switches(state, true);
 }
 
 /// One frame of that many tweens.
@@ -153,4 +167,5 @@ BENCHMARK(FrameLogic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosec
 BENCHMARK(FrameDrawn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlowestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneSwitches)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneSwitchesDrawn)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tweens)->RangeMultiplier(10)->Range(10, 10'000)->Unit(benchmark::kMicrosecond);

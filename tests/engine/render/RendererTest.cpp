@@ -114,6 +114,14 @@ TEST_F(RendererTest, ABrokenInterfaceShaderStopsTheDrawingAndNamesItsFileAndStag
     }
 }
 
+TEST_F(RendererTest, AnIdleEffectHasItsShaderReadiedButShowsNothing) {
+    PlaceBox("[0, 0, 8]", "{shader: Unlit, color: [1, 0, 0]}");
+    Place("components: {ParticleEffect: {material: {shader: Unlit, color: [0, 1, 0], blend: Additive}}}");
+    Place("components: {ParticleEffect: {material: {shader: Broken}}}");
+    EXPECT_EQ(Seen({0, 0, 8}), Red);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Shaders/Broken.glsl")));
+}
+
 TEST_F(RendererTest, EachPlaceLooksTheSameWhateverWasShownBeforeIt) {
     camera->GetSceneObject().Destroy();
     Step();
