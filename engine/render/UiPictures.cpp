@@ -1,7 +1,6 @@
 #include "engine/render/UiPictures.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include <SDL_image.h>
@@ -14,9 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr int LargestSide = 4000;
-
-// The GL driver draws on threads of its own as well, and each thread keeps memory of its own.
-constexpr unsigned MostWorkers = 1;
 
 std::optional<Vector4> FlatMiddleOf(const Sprite& sprite, const UiBitmap& bitmap) {
     if (!sprite.IsSliced()) return std::nullopt;
@@ -32,10 +28,9 @@ std::optional<Vector4> FlatMiddleOf(const Sprite& sprite, const UiBitmap& bitmap
 
 }  // namespace
 
-UiPictures::UiPictures() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MostWorkers);
-    for (unsigned i = 0; i < count; ++i) _workers.push_back(std::make_unique<Worker>(true));
-}
+// One thread is as quick to the title as more: the GL driver draws on threads of its own as well, and each thread keeps
+// memory of its own.
+UiPictures::UiPictures() : _worker(std::make_unique<Worker>(true)) {}
 
 UiPictures::~UiPictures() = default;
 
@@ -59,7 +54,7 @@ const UiPictures::Picture& UiPictures::Of(const Sprite& sprite, float scale) {
         auto job = std::make_shared<std::packaged_task<Rasterised()>>(
             [svg = sprite.Svg, size] { return Rasterise(svg, size); });
         _asked[key] = {job->get_future()};
-        _workers[_nextWorker++ % _workers.size()]->Add([job] { (*job)(); });
+        _worker->Add([job] { (*job)(); });
         return none;
     }
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "engine/render/Typeface.h"
 #include "engine/render/UiAtlas.h"
@@ -17,7 +16,7 @@ class Worker;
 namespace Engine {
 
 /// Sprites and glyphs as textures, each rasterised when it is first wanted at a size. Sprites can be asked for
-/// ahead, and are then rasterised on other threads meanwhile.
+/// ahead, and are then rasterised on a thread of its own meanwhile.
 class UiPictures {
 public:
     UiPictures();
@@ -43,7 +42,7 @@ public:
     const Picture& Of(const Sprite& sprite, float scale);
     const Glyph& Of(char32_t code, const Typeface::Style& style);
 
-    /// Makes `Of` begin the work for sprites on other threads and give empty pictures, or else use the results.
+    /// Makes `Of` begin the work for sprites on its thread and give empty pictures, or else use the results.
     void SetAsking(bool asking) { _asking = asking; }
 
     /// Forgets the sprites asked for before the last call that have still not been wanted since.
@@ -74,8 +73,7 @@ private:
     std::map<std::tuple<char32_t, bool, int, int>, Glyph> _glyphs;  // By character and style.
     Vector2 _screenSize{};
     std::map<Key, Asked> _asked;
-    std::vector<std::unique_ptr<Worker>> _workers;
-    size_t _nextWorker = 0;
+    std::unique_ptr<Worker> _worker;  // Rasterises what is asked for ahead.
     bool _asking = false;
 };
 
