@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,11 @@ GlProgram::GlProgram(const std::string& file, const std::string& vertexSource, c
     faults += "linking: " + FaultsOf(_id, glGetProgramInfoLog);
     glDeleteProgram(_id);
     throw AssetError(file + ": " + faults);
+}
+
+GlProgram GlProgram::Load(const std::string& vertexFile, const std::string& fragmentFile) {
+    const AssetDatabase& assets = AssetDatabase::Current();
+    return {vertexFile + " and " + fragmentFile, assets.ReadText(vertexFile), assets.ReadText(fragmentFile)};
 }
 
 GlProgram::~GlProgram() {

@@ -16,6 +16,8 @@ public:
     /// Fails with `AssetError`, naming `file` (whatever names the sources) and the stage, when either source is at
     /// fault.
     GlProgram(const std::string& file, const std::string& vertexSource, const std::string& fragmentSource);
+    /// Reads both stages from the assets, each from a file of its own.
+    static GlProgram Load(const std::string& vertexFile, const std::string& fragmentFile);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();

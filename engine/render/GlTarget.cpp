@@ -3,12 +3,12 @@
 namespace Engine {
 namespace {
 
-GLuint AttachBuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+GLuint AttachDepth(glm::ivec2 size) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer);
     return buffer;
 }
 
@@ -27,21 +27,16 @@ GLuint AttachTexture(glm::ivec2 size) {
 
 }  // namespace
 
-GlTarget::GlTarget(glm::ivec2 size, int samples, Depth depth) : _size(size) {
+GlTarget::GlTarget(glm::ivec2 size, Depth depth) : _size(size) {
     glGenFramebuffers(1, &_framebuffer);
     Bind();
-    if (samples > 0) {
-        _colors = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    } else {
-        _texture = AttachTexture(size);
-    }
-    if (depth == Depth::Kept) _depths = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    _texture = AttachTexture(size);
+    if (depth == Depth::Kept) _depths = AttachDepth(size);
 }
 
 GlTarget::~GlTarget() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_texture);
-    glDeleteRenderbuffers(1, &_colors);
     glDeleteRenderbuffers(1, &_depths);
 }
 

@@ -11,8 +11,7 @@ class GlTarget {
 public:
     enum class Depth { Kept, None };
 
-    /// With `samples` its edges are smooth, but it can only be copied, not read as a texture.
-    explicit GlTarget(glm::ivec2 size, int samples = 0, Depth depth = Depth::Kept);
+    explicit GlTarget(glm::ivec2 size, Depth depth = Depth::Kept);
     GlTarget(const GlTarget&) = delete;
     GlTarget& operator=(const GlTarget&) = delete;
     ~GlTarget();
@@ -20,20 +19,18 @@ public:
     /// In pixels.
     glm::ivec2 Size() const { return _size; }
     GLuint Framebuffer() const { return _framebuffer; }
-    /// 0 for a target with samples.
     GLuint Texture() const { return _texture; }
 
     /// Makes it what is drawn into and read from, with a viewport that fills it.
     void Bind() const;
 
-    /// Copies the colours pixel for pixel. A target with samples can be copied only to the corner (0, 0).
+    /// Copies the colours pixel for pixel.
     void CopyTo(GLuint framebuffer, glm::ivec2 corner = {0, 0}) const;
 
 private:
     glm::ivec2 _size;
     GLuint _framebuffer = 0;
     GLuint _texture = 0;
-    GLuint _colors = 0;
     GLuint _depths = 0;
 };
 

@@ -17,8 +17,8 @@ Ref<Camera> NewestRunningCamera() {
 
 const GlTarget& Renderer::Draw() {
     const glm::ivec2 size(Screen::Size());
-    // The world is drawn elsewhere and copied in, and the canvases need no depth.
-    if (!_picture || _picture->Size() != size) _picture.emplace(size, 0, GlTarget::Depth::None);
+    // The world is drawn elsewhere and smoothed into it, and the canvases need no depth.
+    if (!_picture || _picture->Size() != size) _picture.emplace(size, GlTarget::Depth::None);
 
     EngineLog::Guard([this] { _interface.Prepare(); });
     const Ref<Camera> camera = NewestRunningCamera();

@@ -4,22 +4,13 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/render/GlVertices.h"
 #include "engine/scene/Screen.h"
 
 namespace Engine {
-namespace {
-
-GlProgram Link(const std::string& fragmentFile) {
-    const AssetDatabase& assets = AssetDatabase::Current();
-    const std::string vertexFile = "Shaders/Ui.vert";
-    return {vertexFile + " and " + fragmentFile, assets.ReadText(vertexFile), assets.ReadText(fragmentFile)};
-}
-
-}  // namespace
-
-UiBatch::UiBatch() : _textured(Link("Shaders/UiTextured.frag")), _plain(Link("Shaders/UiPlain.frag")) {
+UiBatch::UiBatch()
+    : _textured(GlProgram::Load("Shaders/Ui.vert", "Shaders/UiTextured.frag")),
+      _plain(GlProgram::Load("Shaders/Ui.vert", "Shaders/UiPlain.frag")) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);

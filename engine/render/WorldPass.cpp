@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-constexpr int Samples = 4;
-
 // Waves blur a reflection anyway.
 constexpr int ReflectionShrink = 2;
 
@@ -65,7 +63,7 @@ std::unique_ptr<GlProgram> LoadProgram(const std::string& shader) {
 
 }  // namespace
 
-WorldPass::WorldPass() {
+WorldPass::WorldPass() : _smoothing(GlProgram::Load("Shaders/Smoothing.vert", "Shaders/Smoothing.frag")) {
     const std::array<Vertex, 3> point{};
     _point.Upload(point, GL_STATIC_DRAW);
 }
@@ -77,10 +75,22 @@ void WorldPass::Draw(const Camera& camera, const GlTarget& picture) {
     glActiveTexture(GL_TEXTURE0);
     UpdateReflection(view);
 
-    if (!_sampled || _sampled->Size() != view.Size) _sampled.emplace(view.Size, Samples);
+    if (!_drawn || _drawn->Size() != view.Size) _drawn.emplace(view.Size);
     glBindTexture(GL_TEXTURE_2D, _reflection->Texture());
-    DrawView(view, *_sampled);
-    _sampled->CopyTo(picture.Framebuffer());
+    DrawView(view, *_drawn);
+    Smooth(*_drawn, picture);
+}
+
+// Multisampling would have a software driver test and store every pixel four times over; smoothing the finished
+// picture costs a fraction of that. Lines fade their own edges, since a line a pixel or two wide has no steps to find.
+void WorldPass::Smooth(const GlTarget& drawn, const GlTarget& picture) {
+    picture.Bind();
+    _smoothing.Use();
+    _smoothing.Set("pixel", 1.0F / Vector2(drawn.Size()));
+    glBindTexture(GL_TEXTURE_2D, drawn.Texture());
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void WorldPass::Collect(const Camera& camera) {

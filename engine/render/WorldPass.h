@@ -46,6 +46,7 @@ private:
     void UpdateReflection(const View& view);
     void DrawView(const View& view, const GlTarget& target);
     void DrawItem(const DrawList::Item& item, GlProgram& program, bool mirrored);
+    void Smooth(const GlTarget& drawn, const GlTarget& picture);
 
     /// Null for a shader that is at fault, which is logged once.
     GlProgram* ProgramFor(const std::string& shader);
@@ -57,7 +58,8 @@ private:
     std::map<int, CachedMesh> _meshes;  // By instance id.
     std::map<std::string, std::unique_ptr<GlProgram>> _programs;
     std::set<std::tuple<std::string, Blending, bool>> _readied;  // Shader, blending and two-sidedness.
-    std::optional<GlTarget> _sampled;
+    GlProgram _smoothing;
+    std::optional<GlTarget> _drawn;
     std::optional<GlTarget> _reflection;
     View _reflected;
 };

@@ -57,6 +57,24 @@ TEST_F(RendererTest, NearThingsHideFarOnesAndBlendedOnesComeLast) {
     EXPECT_EQ(Seen({1, 2, 8}), Black);
 }
 
+TEST_F(RendererTest, EdgesAreSmoothedAndFlatAreasKeptAsTheyAre) {
+    const auto box = PlaceBox("[0, 0, 10]", "{shader: Unlit, color: [1, 0, 0]}");
+    box->GetTransform().Rotate(Math::Forward, 20);
+    box->GetTransform().SetLocalScale({4, 4, 1});
+    const Snapshot snapshot = display->Capture();
+    int between = 0;
+    for (int y = 0; y < snapshot.Height; ++y) {
+        for (int x = 0; x < snapshot.Width; ++x) {
+            const Color seen = snapshot.At(x, y);
+            between += seen != Red && seen != Black;
+        }
+    }
+    // Each slanted edge crosses some 40 rows of the picture.
+    EXPECT_GT(between, 100);
+    EXPECT_EQ(Seen({0, 0, 10}), Red);
+    EXPECT_EQ(Seen({0, 3.5F, 10}), Black);
+}
+
 TEST_F(RendererTest, AMeshBendsWithItsBones) {
     const auto pole = Place(R"(
 transform: {position: [0, -2, 10]}
@@ -96,10 +114,12 @@ TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndTheRestIsStillDrawn) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Shaders/Broken.glsl")));
 }
 
-TEST_F(RendererTest, ABrokenInterfaceShaderStopsTheDrawingAndNamesItsFileAndStage) {
+TEST_F(RendererTest, ABrokenInterfaceOrSmoothingShaderStopsTheDrawingAndNamesItsFileAndStage) {
     const struct {
         const char *file, *stage;
-    } cases[] = {{"Shaders/Ui.vert", "the vertex stage"}, {"Shaders/UiPlain.frag", "the fragment stage"}};
+    } cases[] = {{"Shaders/Ui.vert", "the vertex stage"},
+                 {"Shaders/UiPlain.frag", "the fragment stage"},
+                 {"Shaders/Smoothing.frag", "the fragment stage"}};
     for (const auto& [file, stage] : cases) {
         display.reset();
         extraAssets.Write(file, "");
