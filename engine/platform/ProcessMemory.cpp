@@ -4,6 +4,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine::ProcessMemory {
 
 std::optional<int64_t> ResidentBytes() {
@@ -11,6 +15,12 @@ std::optional<int64_t> ResidentBytes() {
     int64_t residentPages = 0;
     if (!(std::ifstream("/proc/self/statm") >> mappedPages >> residentPages)) return std::nullopt;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+void ReturnFreed() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Engine::ProcessMemory
