@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include <SDL_ttf.h>
@@ -29,7 +30,9 @@ using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 Font Open(const std::string& weight) {
     const std::string file = NUBREL_FONT_FOLDER "/Quicksand-" + weight + ".ttf";
     Font font(TTF_OpenFont(file.c_str(), MeasuringSize), &TTF_CloseFont);
-    if (!font) throw IoError("The font " + file + " cannot be opened. Is fonts-quicksand installed?");
+    if (!font && !std::filesystem::exists(file))
+        throw IoError("The font " + file + " is missing. Is fonts-quicksand installed?");
+    if (!font) throw IoError("The font " + file + " cannot be read: " + TTF_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }

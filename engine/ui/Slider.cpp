@@ -43,7 +43,8 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 void Slider::OnDrag(const PointerEvent& event) {
     if (!Accepts(event)) return;
     const Ref<RectTransform> moving = _handle ? _handle : _fill;
-    const Transform& track = moving ? *moving->Parent() : GetTransform();
+    // The handle or fill slides along its parent; without one, along the slider itself.
+    const Transform& track = moving && moving->Parent() ? *moving->Parent() : GetTransform();
     const Rect bounds = RectTransform::RectOf(track);
     const float x = track.InverseTransformPoint({event.Position, 0}).x;
     SetValue(std::lerp(_min, _max, (x - bounds.Min.x) / bounds.Width()));

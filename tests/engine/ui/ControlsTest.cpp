@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -28,6 +29,12 @@ TEST_F(ControlsTest, SliderFollowsThePointerWithinItsRange) {
     EXPECT_EQ(reported, (std::vector<float>{4, 10, 2, 8}));
     EXPECT_EQ(PixelsOf("Fill"), Vector4(0, 0, 300, 50));
     EXPECT_EQ(PointOn(Find("Knob")), Vector2(300, 25));
+}
+
+TEST_F(ControlsTest, ASliderWhoseHandleHasNoParentSlidesAlongItself) {
+    Place("{name: Slider, rect: {}, components: {Canvas: {}, Graphic: {}, Slider: {max: 4, handle: Slider}}}");
+    Tap({Screen::Size().x * 0.75F, 10});
+    EXPECT_FLOAT_EQ(Named<Slider>("Slider")->Value(), 3);
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
