@@ -47,13 +47,29 @@ void Scheduler::Tick(double seconds) {
     _now += seconds;
     if (!_deliveries.empty()) DeliverJobs(_worker->TakeFinished(false));
     RunPosted();
-    while (!_timers.empty() && _timers.front().due <= _now + ClockTolerance) {
-        std::ranges::pop_heap(_timers, std::greater{});
-        const std::function<void()> action = std::move(_timers.back().action);
-        _timers.pop_back();
+    while (Timer* timer = NextDue()) {
+        const std::function<void()> action = std::move(timer->action);
+        if (timer == _heap.data()) {
+            std::ranges::pop_heap(_heap, std::greater{});
+            _heap.pop_back();
+        } else if (++_queueStart == _queue.size()) {
+            _queue.clear();
+            _queueStart = 0;
+        }
         EngineLog::Guard(action);
     }
+    // Those that have run are dropped once they are half the queue, so that moving the rest costs less than they did.
+    if (_queueStart > _queue.size() / 2) {
+        _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_queueStart));
+        _queueStart = 0;
+    }
     RunPosted();
+}
+
+Scheduler::Timer* Scheduler::NextDue() {
+    Timer* next = _queueStart < _queue.size() ? &_queue[_queueStart] : nullptr;
+    if (!_heap.empty() && (!next || *next > _heap.front())) next = &_heap.front();
+    return next && next->due <= _now + ClockTolerance ? next : nullptr;
 }
 
 void Scheduler::FinishJobs() {
@@ -70,8 +86,14 @@ int Scheduler::CoroutineCount() {
 
 void Scheduler::After(double seconds, std::function<void()> action) {
     // Never due within the tick that sets it.
-    _timers.push_back({_now + std::max(seconds, 2 * ClockTolerance), _nextOrder++, std::move(action)});
-    std::ranges::push_heap(_timers, std::greater{});
+    const double due = _now + std::max(seconds, 2 * ClockTolerance);
+    // Those queued that fall due later make way, to the heap.
+    while (_queue.size() > _queueStart && _queue.back().due > due) {
+        _heap.push_back(std::move(_queue.back()));
+        std::ranges::push_heap(_heap, std::greater{});
+        _queue.pop_back();
+    }
+    _queue.push_back({due, _nextOrder++, std::move(action)});
 }
 
 void Scheduler::Post(std::function<void()> action) {

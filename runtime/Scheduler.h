@@ -62,12 +62,18 @@ private:
         bool operator>(const Timer& other) const { return std::pair(due, order) > std::pair(other.due, other.order); }
     };
 
+    /// The earliest timer, if it is due.
+    Timer* NextDue();
     void DeliverJobs(size_t count);
     void RunPosted();
 
     double _now = 0;
     uint64_t _nextOrder = 0;
-    std::vector<Timer> _timers;  // A heap, the earliest on top.
+    // Most timers are set in the order in which they fall due, since most are waits of one length, a frame above all:
+    // those wait in a queue, from `_queueStart` on, and the rest in a heap with the earliest on top.
+    std::vector<Timer> _queue;
+    size_t _queueStart = 0;
+    std::vector<Timer> _heap;
     std::deque<std::function<void()>> _posted;
     std::deque<std::function<void()>> _deliveries;  // One for each undelivered job, oldest first.
     std::unique_ptr<Worker> _worker;

@@ -1,3 +1,5 @@
+#include <array>
+#include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -58,6 +60,57 @@ TEST(Task, DelaysEndOnTheFrameClockInOrderOfTimeThenOfRequest) {
     EXPECT_THAT(notes, ElementsAre(0, 1, 2, 3));
     scheduler.Tick(Frame);
     EXPECT_EQ(notes.back(), 4);
+}
+
+// Waits of a frame, of a few frames and of any length, some set by timers as they run: each must run in the first
+// tick that reaches it, and a tick's in order of time, then of request.
+TEST(Task, TimersOfMixedLengthsRunInTheirTickInOrderOfTimeThenOfRequest) {
+    struct Timer {
+        double due;
+        int firstTick;  // A timer set as a tick runs waits at least for the next.
+    };
+    Scheduler scheduler;
+    std::mt19937 random(7);
+    std::vector<Timer> timers;
+    std::vector<std::pair<int, int>> ran;  // (tick, id)
+    int tick = 0;
+    bool ticking = false;
+    std::function<void(int)> set = [&](int nested) {
+        const std::array<double, 5> lengths{0, Frame, Frame, 3 * Frame,
+                                            std::uniform_real_distribution(0.0, 0.5)(random)};
+        const double length = lengths.at(random() % lengths.size());
+        const int id = static_cast<int>(timers.size());
+        timers.push_back({scheduler.Now() + length, ticking ? tick + 1 : tick});
+        scheduler.After(length, [&, id, nested] {
+            ran.emplace_back(tick, id);
+            if (nested > 0) set(nested - 1);
+        });
+    };
+    std::vector<double> tickTimes;
+    for (tick = 0; tick < 120; ++tick) {
+        for (int i = static_cast<int>(random() % 6); i > 0; --i) set(static_cast<int>(random() % 3));
+        ticking = true;
+        scheduler.Tick(Frame);
+        ticking = false;
+        tickTimes.push_back(scheduler.Now());
+    }
+    for (ticking = true; ran.size() < timers.size(); ++tick) {
+        scheduler.Tick(Frame);
+        tickTimes.push_back(scheduler.Now());
+    }
+
+    ASSERT_EQ(ran.size(), timers.size());
+    std::vector<std::pair<int, int>> expected;
+    for (int id = 0; id < static_cast<int>(timers.size()); ++id) {
+        const Timer& timer = timers[id];
+        int reached = timer.firstTick;
+        while (tickTimes.at(reached) + 1e-6 < timer.due) ++reached;
+        expected.emplace_back(reached, id);
+    }
+    std::ranges::stable_sort(expected, [&](const auto& a, const auto& b) {
+        return std::pair(a.first, timers[a.second].due) < std::pair(b.first, timers[b.second].due);
+    });
+    EXPECT_EQ(ran, expected);
 }
 
 TEST(Task, CancellingEndsADelayAndItsWaitersAtOnce) {
