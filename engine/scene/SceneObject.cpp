@@ -100,6 +100,27 @@ std::shared_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
+void SceneObject::DetachAll(const std::vector<std::shared_ptr<SceneObject>>& objects) {
+    // Taking siblings out one at a time would cost the square of their number: a scene's roots are many.
+    std::vector<const SceneObject*> leaving;
+    std::vector<std::vector<std::shared_ptr<SceneObject>>*> lists;
+    for (const auto& object : objects) {
+        leaving.push_back(object.get());
+        if (auto* siblings = object->Siblings()) lists.push_back(siblings);
+    }
+    std::ranges::sort(leaving);
+    std::ranges::sort(lists);
+    lists.erase(std::ranges::unique(lists).begin(), lists.end());
+    for (auto* siblings : lists) {
+        std::erase_if(*siblings,
+                      [&](const auto& sibling) { return std::ranges::binary_search(leaving, sibling.get()); });
+    }
+    for (const auto& object : objects) {
+        object->_parent = nullptr;
+        object->_scene = nullptr;
+    }
+}
+
 void SceneObject::UpdateActivity() {
     std::vector<Component*> affected;
     SpreadActivity(affected);

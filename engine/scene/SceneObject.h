@@ -103,6 +103,8 @@ private:
     void CollectComponents(std::vector<Component*>& components) const;
     std::vector<std::shared_ptr<SceneObject>>* Siblings() const;
     std::shared_ptr<SceneObject> Detach();
+    /// The same for many at once, with one pass over each list of siblings.
+    static void DetachAll(const std::vector<std::shared_ptr<SceneObject>>& objects);
     void UpdateActivity();
     static void Notify(std::vector<Component*> affected, bool activated);
     void SpreadActivity(std::vector<Component*>& affected);

@@ -112,10 +112,8 @@ void World::DestroyNow(std::vector<std::shared_ptr<SceneObject>> objects) {
     std::ranges::reverse(components);
     for (Component* component : components) component->TearDown();
 
-    for (const auto& object : objects) {
-        object->MarkTreeDestroyed();
-        object->Detach();
-    }
+    for (const auto& object : objects) object->MarkTreeDestroyed();
+    SceneObject::DetachAll(objects);
     std::erase_if(_created, [](const Component* component) { return component->IsDestroyed(); });
 }
 
