@@ -6,6 +6,9 @@
 #include "app/boot/RecordInjection.h"
 #include "game/abtest/IABTestService.h"
 #include "game/audio/AudioRuntimePlayer.h"
+#include "game/catalogue/FishData.h"
+#include "game/catalogue/LocationData.h"
+#include "game/catalogue/LureData.h"
 #include "game/progress/PlayerData.h"
 #include "game/version/AppSemanticVersion.h"
 #include "game/version/InstallConfig.h"
@@ -52,6 +55,10 @@ struct BootSceneInjectReceiver::Services {
     std::shared_ptr<Data::Config::AppSemanticVersion> SemVer;
     std::shared_ptr<Service::ABTest::IABTestService> AbTestService;
     std::shared_ptr<ISerialization> Serialization;
+    // Not used here: asked for so that the catalogues are made in the boot scene's container.
+    std::shared_ptr<Service::FishData> FishData;
+    std::shared_ptr<Service::LureData> LureData;
+    std::shared_ptr<Service::LocationData> Locations;
 };
 
 void BootSceneInjectReceiver::Describe(TypeTable<BootSceneInjectReceiver>& type) {
@@ -69,15 +76,10 @@ Task<> BootSceneInjectReceiver::Run(Services services) {
     services.Provider->AddFactory(services.LoadViewFactory);
 
     co_await CheckInstallRecord(services.Serialization, services.SemVer->BuildNumberHash());
-    // Each of these waits a frame or more at a time for its files, so they wait together. Saves are read and written
-    // in the order asked, and the loading screen's own reading of the player's record comes after the one here.
-    const Task<> player = services.Player->Init();
-    const Task<> abTest = services.AbTestService->Init();
-    const Task<> loadScreen = services.Provider->OpenView<LoadView>(New<LoadView::Data>());
-    co_await player;
-    co_await abTest;
+    co_await services.Player->Init();
+    co_await services.AbTestService->Init();
     services.AudioPlayer->PlayMusic(_sceneBackgroundMusic);
-    co_await loadScreen;
+    co_await services.Provider->OpenView<LoadView>(New<LoadView::Data>());
 
     // The title's hint pulses, and so this lasts, until the scene is unloaded.
     co_await services.Provider->OpenView<BootView>(New<BootView::Data>());

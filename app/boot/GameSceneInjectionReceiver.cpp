@@ -4,13 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/analytics/AnalyticsDaemon.h"
 #include "app/boot/EssentialStart.h"
 #include "app/boot/GameScreens.h"
 #include "app/boot/RecordInjection.h"
 #include "app/cloud/CloudRemoteConfig.h"
 #include "core/extensions/game/CommonExtensions.h"
 #include "engine/scene/Camera.h"
+#include "game/audio/AudioRuntimePlayer.h"
 #include "game/catalogue/FishData.h"
+#include "game/catalogue/LocationData.h"
 #include "game/cycle/FishService.h"
 #include "game/cycle/RodService.h"
 #include "game/mediators/FishingCycleMediator.h"
@@ -18,6 +21,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/settings/RuntimeConfigService.h"
 #include "game/surface/IFishingAreaSpawner.h"
+#include "ui/Mvvm/Common/CanvasViewRoot.h"
 
 namespace App::Boot {
 
@@ -33,6 +37,11 @@ struct GameSceneInjectionReceiver::Services {
     std::shared_ptr<Mediator::HudMediator> HudMediator;
     Ref<Engine::Camera> Camera;
     std::shared_ptr<CloudService::CloudRemoteConfig> Remote;
+    // Not used here: asked for so that a location scene that cannot provide them fails at its start.
+    std::shared_ptr<Service::LocationData> Locations;
+    Ref<Game::AudioRuntimePlayer> AudioPlayer;
+    Ref<Analytics::AnalyticsDaemon> Analytics;
+    Ref<UI::Mvvm::Common::CanvasViewRoot> ViewRoot;
 };
 
 struct GameSceneInjectionReceiver::Screens {
@@ -127,6 +136,7 @@ Task<> GameSceneInjectionReceiver::PrepareServices(Services services) {
     services.Rod->SetCycleMediator(services.CycleMediator);
     services.AreaSpawner->Init();
 
+    // The saved tuning is in place before anything reads it.
     const std::vector<Task<>> loads{services.FishData->LoadAll(), services.LureData->LoadAll(),
                                     services.Settings->WhenLoaded()};
     co_await WhenAll(loads);

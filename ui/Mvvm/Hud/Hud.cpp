@@ -53,14 +53,12 @@ Task<> Hud::ShowAsync(bool forced) {
     if (_attemptRunning) co_return;
 
     Service::PlayerData& player = *TVModel()->Player;
-    const bool hasQuest = TVModel()->HasQuest();
-    _raycastLocker->SetEnabled(!hasQuest);
+    _raycastLocker->SetEnabled(false);
     const auto applied = player.GetAppliedLures();
     _lureWidget->SetLure(applied.first, applied.second.get(), *_lureHintField);
-    _locInfoField->SetText(Tamsk::Extensions::StringExtension::CamelCaseToSpace(player.FishingLocationName()));
     _experienceWidget->SetTargetLocation(player.TargetLocation->ExpToUnlock);
     OnMoneyExpBalanceChanged();
-    if (!hasQuest) {
+    if (!TVModel()->HasQuest()) {
         co_await OfferQuest();
         co_return;
     }
@@ -114,10 +112,11 @@ void Hud::OnMoneyExpBalanceChanged() {
 }
 
 Task<> Hud::OfferQuest() {
-    HideWidgets();
     // The other listeners of the key that showed the display have their turn first.
     co_await NextFrame();
-    if (!IsDestroyed()) TVModel()->Mediator->ExecByKey(HudMedScope::NewQuestPopup);
+    if (IsDestroyed()) co_return;
+    HideWidgets();
+    TVModel()->Mediator->ExecByKey(HudMedScope::NewQuestPopup);
 }
 
 void Hud::RefreshQuest() {
@@ -132,6 +131,8 @@ void Hud::ShowWidgets() {
     _lureWidget->ToggleWidget(true);
     _tapToFishingTarget->SetInteractable(true);
     _tapToFishInfo->SetActive(true);
+    _locInfoField->SetText(
+        Tamsk::Extensions::StringExtension::CamelCaseToSpace(TVModel()->Player->FishingLocationName()));
     OnMoneyExpBalanceChanged();
 }
 

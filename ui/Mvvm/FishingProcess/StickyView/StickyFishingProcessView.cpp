@@ -58,7 +58,6 @@ Task<> StickyFishingProcessView::LoadAsync() {
     _hint->ResetText();
     DisableControls();
     _joystickFishDirectionHint->UseOppositeDirection = Config().UseOppositeFishDirection();
-    _fishDirectionHint->UseOppositeDirection = Config().UseOppositeFishDirection();
     EnterStage(0);
     return BaseView::LoadAsync();
 }
