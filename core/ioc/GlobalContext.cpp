@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "runtime/Errors.h"
 
 namespace Halvor::IOC::Injector {
 
@@ -19,9 +20,14 @@ void GlobalContext::Describe(TypeTable<GlobalContext>& type) {
 std::shared_ptr<GlobalContext> GlobalContext::Instance() {
     if (!instance) {
         const auto found = Engine::Resources::LoadAll<GlobalContext>(AssetName);
-        const std::string file = std::string(AssetName) + ".yaml";
-        if (found.empty()) throw Engine::AssetError(file + ": is missing or is no global context");
-        if (found.size() > 1) throw Engine::AssetError(file + ": there is more than one global context at this path");
+        // Named, since without it the game cannot start.
+        const std::string file = std::string(AssetName) + ".yaml: ";
+        if (found.empty())
+            throw InvalidOperationError(file + "Project doesn't contains any global context in Resources folder");
+        if (found.size() > 1) {
+            throw InvalidOperationError(
+                file + "Project contains multiple global contexts in Resources folder. There should be only one");
+        }
         instance = found.front();
     }
     return instance.Lock();

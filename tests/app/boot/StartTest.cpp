@@ -111,7 +111,7 @@ TEST_F(StartTest, AMissingProjectContextIsNamedWhetherTheStartOrTheBootSceneLook
     // An asset of another kind at its path leaves the game without a project context, as no file would.
     extraAssets.Write("ProjectContext.yaml", "asset: MixerGroup");
     EXPECT_THAT([this] { Launch({.Category = ABTestCategory::A}); },
-                testing::ThrowsMessage<Engine::AssetError>(HasSubstr("ProjectContext.yaml")));
+                testing::ThrowsMessage<InvalidOperationError>(HasSubstr("ProjectContext.yaml")));
     Launch({});
     EXPECT_FALSE(EnterLocation());
     EXPECT_EQ(ExitStatus(), 1);

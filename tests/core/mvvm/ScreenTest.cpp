@@ -153,6 +153,34 @@ TEST_F(ScreenFramework, ASceneOpensAndDrivesAScreenAndIsUnloadedInMidTween) {
     EXPECT_THROW(screens->AddView<FlagScreen>().Result(), MvvmException);
 }
 
+TEST_F(ScreenFramework, TheProjectHasExactlyOneGlobalContextOrTheFileIsNamed) {
+    struct Case {
+        std::string otherFile;
+        std::string context;
+        std::string failure;
+    };
+    const std::vector<Case> cases{
+        {"", "asset: Material\nshader: Unlit",
+         "ProjectContext.yaml: Project doesn't contains any global context in Resources folder"},
+        {"ProjectContext/Second.yaml", "asset: HarbourProject",
+         "ProjectContext.yaml: Project contains multiple global contexts in Resources folder. There should be only "
+         "one"},
+    };
+    RegisterCoreTypes();
+    Assembly::Named("ScreenTest").Add<HarbourProject>();
+    for (const Case& each : cases) {
+        extraAssets.Write("ProjectContext.yaml", each.context);
+        if (!each.otherFile.empty()) extraAssets.Write(each.otherFile, "asset: HarbourProject");
+        Restart();
+        try {
+            Injector::GlobalContext::Instance();
+            ADD_FAILURE() << each.failure;
+        } catch (const InvalidOperationError& error) {
+            EXPECT_EQ(error.what(), each.failure);
+        }
+    }
+}
+
 TEST_F(ScreenFramework, ATemplateWithoutTheViewFailsAndLeavesNothingBehind) {
     Start("{rect: {}}");
     EXPECT_THROW(Await(screens->AddView<FlagScreen>()), Engine::AssetError);
