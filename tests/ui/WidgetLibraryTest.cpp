@@ -66,6 +66,10 @@ TEST_F(WidgetLibrary, APopupOpensClosesAndMayEndWithItsSceneMidway) {
     Await(animator->PlayState(AnimStateKey::Hide));
     EXPECT_EQ(look(), std::pair(0.0F, 0.5F));
 
+    // The later call has its way, so that a popup is never left half open.
+    Await(WhenAll({animator->PlayState(AnimStateKey::Hide), animator->PlayState(AnimStateKey::Show)}));
+    EXPECT_EQ(look(), std::pair(1.0F, 1.0F));
+
     const Task<> overlapping =
         WhenAll({animator->PlayState(AnimStateKey::Show), animator->PlayState(AnimStateKey::Hide)});
     Find("Popup").Destroy();

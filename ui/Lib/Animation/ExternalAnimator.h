@@ -17,7 +17,8 @@ public:
     static void Describe(TypeTable<ExternalAnimator>& type);
 
     /// Ends with the animation. The forced states animate nothing. A later call takes over from an earlier one,
-    /// which then ends in the next frame.
+    /// which then ends in the next frame: were the earlier to stop the later at its end, a popup shown while it was
+    /// still closing would stay half open.
     Task<> PlayState(AnimStateKey state);
 
 protected:

@@ -41,7 +41,7 @@ Task<> UIRaysAnimator::PlayOnce(uint16_t frames) {
     co_await ScaleTo(0, token);
     if (token.IsCancelled()) co_return;
     GetSceneObject().SetActive(false);
-    _cts.Cancel();
+    _cts.Cancel();  // Hidden rays need not turn.
 }
 
 Task<> UIRaysAnimator::Turn(CancellationToken token) {

@@ -24,7 +24,8 @@ class LoadViewModel : public Halvor::MvvM::Model::ViewModelOf<LoadServices> {
 public:
     using ViewModelOf::ViewModelOf;
 
-    /// Switches to the scene of the player's location. Does nothing while a switch is under way.
+    /// Switches to the scene of the player's location. Does nothing while a switch is under way, so that a second
+    /// tap on the title cannot load the location twice.
     AsyncHandler LoadGameScene(Delegate<float> progress);
 
 protected:

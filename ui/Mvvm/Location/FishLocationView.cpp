@@ -40,6 +40,7 @@ AsyncHandler FishLocationView::OnPickPreview(std::string pickedSceneName) {
         co_await TVModel()->OnPickPreview(std::move(pickedSceneName));
     } catch (...) {
         EngineLog::Exception(std::current_exception());
+        // The display was hidden for the pick, and nothing else would bring it back.
         if (!IsDestroyed()) EngineLog::Guard([this] { Raise(HudMedScope::Hud); });
     }
     if (blocker) blocker->Destroy();

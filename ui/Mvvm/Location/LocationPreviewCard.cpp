@@ -20,6 +20,7 @@ void LocationPreviewCard::Init(const std::string& currLocation, uint32_t playerE
     _previewImage->SetSprite(location.PreviewImg);
 
     const bool here = currLocation == location.FileName;
+    // A location without fish would meet the first cast with an empty catch table.
     const bool locked = !here && (playerExp < location.ExpToUnlock || location.IsPlaceholder());
     _activeBorder->SetActive(here);
     _lockedImg->SetActive(locked);

@@ -55,6 +55,7 @@ AsyncHandler ShopView::Show() {
     co_await ShowAsync();
 }
 
+// A press on a shop that is closing would spend money after the player has left it.
 void ShopView::OnBuyClick(Card::Lure lureData) {
     if (AwaitsChoice()) Settle(TVModel()->BuyLure(std::move(lureData)), "Not enough money");
 }

@@ -13,6 +13,7 @@ void FishDirectionHint::Describe(TypeTable<FishDirectionHint>& type) {
 void FishDirectionHint::SetDirection(Engine::Vector2 direction) {
     namespace Math = Engine::Math;
     _direction = direction;
+    // No heading to turn to: the arrow keeps its last.
     if (direction == Engine::Vector2(0)) return;
 
     const Engine::Quaternion target =
