@@ -14,8 +14,9 @@ void BaseStorageItem::Describe(TypeTable<BaseStorageItem>& type) {
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, ByteList bytes, int32_t storageItemVersion,
                            IStorageItemInstance& storageItemInstance, ItemLog log) {
+    const bool read = DataTypesToBytesBinder::Init(std::move(bytes), std::move(log));
     Place(std::move(storageKey), storageItemVersion, storageItemInstance);
-    return DataTypesToBytesBinder::Init(std::move(bytes), std::move(log));
+    return read;
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
@@ -25,14 +26,15 @@ bool BaseStorageItem::Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, std::vector<AnyValue> objects, int32_t storageItemVersion,
                            IStorageItemInstance& storageItemInstance, ItemLog log) {
+    const bool read = DataTypesToBytesBinder::Init(std::move(objects), std::move(log));
     Place(std::move(storageKey), storageItemVersion, storageItemInstance);
-    return DataTypesToBytesBinder::Init(std::move(objects), std::move(log));
+    return read;
 }
 
 void BaseStorageItem::Init(StorageKeyPtr storageKey, const std::vector<std::string>& strings,
                            int32_t storageItemVersion, IStorageItemInstance& storageItemInstance, ItemLog log) {
-    Place(std::move(storageKey), storageItemVersion, storageItemInstance);
     DataTypesToBytesBinder::Init(strings, std::move(log));
+    Place(std::move(storageKey), storageItemVersion, storageItemInstance);
 }
 
 void BaseStorageItem::Place(StorageKeyPtr storageKey, int32_t storageItemVersion,

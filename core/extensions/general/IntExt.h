@@ -34,6 +34,7 @@ constexpr int32_t WeeksInSeconds(int32_t value) {
 constexpr int32_t MonthsInSeconds(int32_t value) {
     return detail::Times(value, DaysInSeconds(31));
 }
+/// Years of 365 days, leap days not counted.
 constexpr int32_t YearsInSeconds(int32_t value) {
     return detail::Times(value, DaysInSeconds(365));
 }
