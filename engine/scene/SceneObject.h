@@ -26,6 +26,8 @@ public:
     ~SceneObject() override;
 
     std::string Name;
+    /// A number by which the game may group objects; the engine draws and picks every layer alike.
+    int Layer = 0;
 
     Transform& GetTransform() const { return *_transform; }
 

@@ -12,6 +12,12 @@ void TransformExtension::Clear(Engine::Transform& transform) {
     for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
 }
 
+void SceneObjectExtension::SetLayer(Engine::SceneObject& sceneObject, int layer, bool includeChildren) {
+    sceneObject.Layer = layer;
+    if (!includeChildren) return;
+    for (const auto& child : sceneObject.Children()) SetLayer(*child, layer, true);
+}
+
 std::vector<Engine::Vector3> MeshExtension::CalculateNormals(const Engine::Mesh& mesh) {
     std::vector<Engine::Vector3> normals;
     std::set<std::array<float, 3>> seen;

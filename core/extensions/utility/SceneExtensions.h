@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -16,6 +17,13 @@ namespace TransformExtension {
 void Clear(Engine::Transform& transform);
 
 }  // namespace TransformExtension
+
+namespace SceneObjectExtension {
+
+/// With `includeChildren`, every object below takes the layer too, inactive ones included.
+void SetLayer(Engine::SceneObject& sceneObject, int layer, bool includeChildren);
+
+}  // namespace SceneObjectExtension
 
 namespace MeshExtension {
 

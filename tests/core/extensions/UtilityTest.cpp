@@ -7,6 +7,7 @@
 #include "core/extensions/utility/GraphicExtension.h"
 #include "core/extensions/utility/InspectorAttributes.h"
 #include "core/extensions/utility/NumberExtensions.h"
+#include "core/extensions/utility/SceneExtensions.h"
 #include "core/extensions/utility/SequenceExtensions.h"
 #include "core/extensions/utility/StringExtension.h"
 #include "core/extensions/utility/VectorExtension.h"
@@ -91,6 +92,18 @@ TEST_F(SceneUtility, RefillingADropdownReplacesItsListener) {
     dropdown->SetValue(2);
     EXPECT_EQ(picked, std::vector{30});
     EXPECT_EQ(dropdown->Options().front(), "10");
+}
+
+TEST_F(SceneUtility, ALayerReachesTheInactiveChildrenOnlyWhenAskedTo) {
+    const auto boat = Place("{name: Boat, children: [{name: Hold, active: false, children: [{name: Crate}]}]}");
+    const auto layers = [&] {
+        const Engine::SceneObject& hold = *boat->Children().front();
+        return std::vector{boat->Layer, hold.Layer, hold.Children().front()->Layer};
+    };
+    SceneObjectExtension::SetLayer(*boat, 3, false);
+    EXPECT_EQ(layers(), (std::vector{3, 0, 0}));
+    SceneObjectExtension::SetLayer(*boat, 5, true);
+    EXPECT_EQ(layers(), (std::vector{5, 5, 5}));
 }
 
 using InsideTheEngine = EngineTest;
