@@ -20,10 +20,11 @@ void GlobalContext::Describe(TypeTable<GlobalContext>& type) {
 std::shared_ptr<GlobalContext> GlobalContext::Instance() {
     if (!instance) {
         const auto found = Engine::Resources::LoadAll<GlobalContext>(AssetName);
-        // Named, since without it the game cannot start.
+        // The file is named, since the game cannot start without it.
         const std::string file = std::string(AssetName) + ".yaml: ";
-        if (found.empty())
+        if (found.empty()) {
             throw InvalidOperationError(file + "Project doesn't contains any global context in Resources folder");
+        }
         if (found.size() > 1) {
             throw InvalidOperationError(
                 file + "Project contains multiple global contexts in Resources folder. There should be only one");
