@@ -15,6 +15,7 @@
 #include "engine/platform/StopSignals.h"
 #include "runtime/EngineLog.h"
 #include "runtime/NumberText.h"
+#include "runtime/ProcessMemory.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int Play(Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessMemory::UseFewHeaps();
     // From the first moment, so that a signal while the program starts also takes the orderly exit.
     Engine::StopSignals::Catch();
     try {

@@ -46,8 +46,12 @@ void OffscreenDisplay::Draw() {
     glFinish();
 }
 
+bool OffscreenDisplay::IsWarmingUp() const {
+    return _renderer->IsWarmingUp();
+}
+
 Snapshot OffscreenDisplay::Capture() {
-    const glm::ivec2 size = _renderer->Draw().Size();
+    const glm::ivec2 size = _renderer->Draw(true).Size();
     Snapshot snapshot{size.x, size.y, std::vector<uint8_t>(4 * static_cast<size_t>(size.x * size.y))};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, snapshot.Rgba.data());
     return snapshot;

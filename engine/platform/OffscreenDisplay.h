@@ -18,10 +18,14 @@ public:
     OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
     ~OffscreenDisplay();
 
-    /// Draws a frame and waits until it is finished.
+    /// Draws a frame and waits until it is finished. The first frames are black while the driver readies its
+    /// programs.
     void Draw();
 
-    /// Draws a frame and reads it back.
+    /// True while frames are left black.
+    bool IsWarmingUp() const;
+
+    /// Draws a frame, never a black one for a warm-up, and reads it back.
     Snapshot Capture();
 
 private:

@@ -31,10 +31,14 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& file, const std::string& vertexSource, const std::string& fragmentSource)
-    : _id(glCreateProgram()) {
-    std::string faults = Attach(_id, GL_VERTEX_SHADER, vertexSource);
-    faults += Attach(_id, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::Sources GlProgram::Sources::Read(const std::string& vertexFile, const std::string& fragmentFile) {
+    const AssetDatabase& assets = AssetDatabase::Current();
+    return {vertexFile + " and " + fragmentFile, assets.ReadText(vertexFile), assets.ReadText(fragmentFile)};
+}
+
+GlProgram::GlProgram(const Sources& sources) : _id(glCreateProgram()) {
+    std::string faults = Attach(_id, GL_VERTEX_SHADER, sources.Vertex);
+    faults += Attach(_id, GL_FRAGMENT_SHADER, sources.Fragment);
     glLinkProgram(_id);
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
@@ -42,12 +46,7 @@ GlProgram::GlProgram(const std::string& file, const std::string& vertexSource, c
 
     faults += "linking: " + FaultsOf(_id, glGetProgramInfoLog);
     glDeleteProgram(_id);
-    throw AssetError(file + ": " + faults);
-}
-
-GlProgram GlProgram::Load(const std::string& vertexFile, const std::string& fragmentFile) {
-    const AssetDatabase& assets = AssetDatabase::Current();
-    return {vertexFile + " and " + fragmentFile, assets.ReadText(vertexFile), assets.ReadText(fragmentFile)};
+    throw AssetError(sources.File + ": " + faults);
 }
 
 GlProgram::~GlProgram() {

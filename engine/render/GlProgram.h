@@ -13,11 +13,21 @@ namespace Engine {
 /// A linked pair of shaders. Like every GL object, it lives only while the context is current.
 class GlProgram {
 public:
-    /// Fails with `AssetError`, naming `file` (whatever names the sources) and the stage, when either source is at
-    /// fault.
-    GlProgram(const std::string& file, const std::string& vertexSource, const std::string& fragmentSource);
-    /// Reads both stages from the assets, each from a file of its own.
-    static GlProgram Load(const std::string& vertexFile, const std::string& fragmentFile);
+    /// The texts of both stages, and what names them in messages.
+    struct Sources {
+        std::string File;
+        std::string Vertex;
+        std::string Fragment;
+
+        /// Reads both stages from the assets, each from a file of its own.
+        static Sources Read(const std::string& vertexFile, const std::string& fragmentFile);
+    };
+
+    /// Fails with `AssetError`, naming the file and the stage, when either source is at fault.
+    explicit GlProgram(const Sources& sources);
+    static GlProgram Load(const std::string& vertexFile, const std::string& fragmentFile) {
+        return GlProgram(Sources::Read(vertexFile, fragmentFile));
+    }
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();

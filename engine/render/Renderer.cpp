@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
+#include "engine/render/UiBatch.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 #include "runtime/EngineLog.h"
@@ -15,22 +18,37 @@ Ref<Camera> NewestRunningCamera() {
 
 }  // namespace
 
-const GlTarget& Renderer::Draw() {
+const GlTarget& Renderer::Draw(bool waitForWarmUp) {
     const glm::ivec2 size(Screen::Size());
     // The world is drawn elsewhere and smoothed into it, and the canvases need no depth.
     if (!_picture || _picture->Size() != size) _picture.emplace(size, GlTarget::Depth::None);
 
+    if (!std::exchange(_warmUpStarted, true)) StartWarmUp();
+    if (waitForWarmUp) _warmUp.Wait();
     EngineLog::Guard([this] { _interface.Prepare(); });
-    const Ref<Camera> camera = NewestRunningCamera();
+    const Ref<Camera> camera = IsWarmingUp() ? nullptr : NewestRunningCamera();
     if (camera) _world.Draw(*camera, *_picture);
     _picture->Bind();
     if (!camera) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    EngineLog::Guard([this] { _interface.Draw(); });
+    if (!IsWarmingUp()) EngineLog::Guard([this] { _interface.Draw(); });
     World::Current().RunAfterRender();
     return *_picture;
+}
+
+// Drawing the first frame itself would compile one program after another. Frames are black until the warm-up is
+// done, but the game goes on meanwhile, and with the programs compiled side by side a first start shows its title
+// more than half a second sooner.
+void Renderer::StartWarmUp() {
+    std::vector<ShaderWarmUp::Job> jobs = UiBatch::ShaderJobs();
+    if (const Ref<Camera> camera = NewestRunningCamera()) {
+        EngineLog::Guard([&] {
+            for (ShaderWarmUp::Job& job : _world.ShaderJobs(*camera, _picture->Size())) jobs.push_back(std::move(job));
+        });
+    }
+    _warmUp.Start(std::move(jobs));
 }
 
 }  // namespace Engine

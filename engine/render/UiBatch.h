@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "engine/render/UiAtlas.h"
 
 namespace Engine {
@@ -24,6 +25,9 @@ public:
     /// Forgets the quads without drawing them.
     void Discard();
 
+    /// Jobs for a warm-up of both programs, the textured one drawing from a page of the atlas.
+    static std::vector<ShaderWarmUp::Job> ShaderJobs();
+
 private:
     struct Corner {
         Vector2 Position;
@@ -35,6 +39,9 @@ private:
         unsigned Texture = 0;
         int Count = 0;
     };
+
+    /// For the vertex array that is bound.
+    static void DeclareInputs();
 
     GlProgram _textured;
     GlProgram _plain;  // Much the cheaper of the two without a graphics card.

@@ -53,17 +53,44 @@ void SetOwnValues(GlProgram& program, const Material& material, float weight) {
     for (const auto& [name, color] : material.Colors) program.Set(name, color.ToVector() * weight);
 }
 
-std::unique_ptr<GlProgram> LoadProgram(const std::string& shader) {
+GlProgram::Sources SourcesOf(const std::string& shader) {
     const AssetDatabase& assets = AssetDatabase::Current();
     const std::string file = "Shaders/" + shader + ".glsl";
     const std::string source = assets.ReadText("Shaders/Common.glsl") + "\n#line 1\n" + assets.ReadText(file);
     const std::string version = "#version 300 es\n";
-    return std::make_unique<GlProgram>(file, version + "#define VERTEX\n" + source, version + source);
+    return {file, version + "#define VERTEX\n" + source, version + source};
+}
+
+GlProgram::Sources SmoothingSources() {
+    return GlProgram::Sources::Read("Shaders/Smoothing.vert", "Shaders/Smoothing.frag");
+}
+
+/// What the world's drawing leaves set, besides the target and the texture.
+void SetViewState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void SetLookState(Blending blend, bool twoSided) {
+    const bool opaque = blend == Blending::Opaque;
+    glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+    SetEnabled(GL_BLEND, !opaque);
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    SetEnabled(GL_CULL_FACE, !twoSided);
+}
+
+void EndViewState() {
+    glDepthMask(GL_TRUE);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+}
+
+glm::ivec2 ReflectionSize(glm::ivec2 pictureSize) {
+    return glm::max(pictureSize / ReflectionShrink, 1);
 }
 
 }  // namespace
 
-WorldPass::WorldPass() : _smoothing(GlProgram::Load("Shaders/Smoothing.vert", "Shaders/Smoothing.frag")) {
+WorldPass::WorldPass() : _smoothing(SmoothingSources()) {
     const std::array<Vertex, 3> point{};
     _point.Upload(point, GL_STATIC_DRAW);
 }
@@ -113,7 +140,7 @@ void WorldPass::UpdateReflection(const View& view) {
     std::erase_if(mirrored.Items, [](const DrawList::Item& item) { return !item.Reflected; });
     mirrored.WorldToClip = view.WorldToClip * mirror;
     mirrored.Eye = mirror * Vector4(view.Eye, 1);
-    mirrored.Size = glm::max(view.Size / ReflectionShrink, 1);
+    mirrored.Size = ReflectionSize(view.Size);
     mirrored.Mirrored = true;
     if (mirrored == _reflected) return;
 
@@ -127,8 +154,7 @@ void WorldPass::DrawView(const View& view, const GlTarget& target) {
     target.Bind();
     glClearColor(view.Weather.Horizon.R, view.Weather.Horizon.G, view.Weather.Horizon.B, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    SetViewState();
 
     const GlProgram* inUse = nullptr;
     const auto draw = [&](const DrawList::Item& item) {
@@ -152,18 +178,12 @@ void WorldPass::DrawView(const View& view, const GlTarget& target) {
         }
     }
 
-    glDepthMask(GL_TRUE);
-    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    EndViewState();
 }
 
 void WorldPass::DrawItem(const DrawList::Item& item, GlProgram& program, bool mirrored) {
     const Material& material = *item.Look;
-    const bool opaque = material.Blend == Blending::Opaque;
-    glDepthMask(opaque ? GL_TRUE : GL_FALSE);
-    SetEnabled(GL_BLEND, !opaque);
-    glBlendFuncSeparate(GL_SRC_ALPHA, material.Blend == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
-                        GL_ONE);
-    SetEnabled(GL_CULL_FACE, !item.TwoSided);
+    SetLookState(material.Blend, item.TwoSided);
     glFrontFace(mirrored == (glm::determinant(item.Placement) < 0) ? GL_CW : GL_CCW);
 
     program.Set("uPlacement", item.Placement);
@@ -178,10 +198,64 @@ void WorldPass::DrawItem(const DrawList::Item& item, GlProgram& program, bool mi
     SetOwnValues(program, material, 0);
 }
 
+// Each job repeats, for one program, the state of every drawing with it, so that the driver's compilations are the
+// ones this context needs.
+std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::ivec2 size) {
+    Collect(camera);
+    std::map<std::string, std::set<Way>> ways;
+    for (const DrawList::Item& item : _list.Items()) {
+        ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, false});
+        if (item.Reflected) ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, true});
+    }
+    for (const DrawList::Item& item : _list.Expected()) {
+        ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, false});
+    }
+
+    // What the driver compiles depends on the size of a texture that is read, not on that of the target.
+    std::vector<ShaderWarmUp::Job> jobs;
+    for (auto& [shader, shaderWays] : ways) {
+        GlProgram::Sources sources;
+        try {
+            sources = SourcesOf(shader);
+        } catch (const std::exception&) {
+            continue;  // Reported when the program is loaded.
+        }
+        jobs.emplace_back([sources = std::move(sources), shaderWays = std::move(shaderWays), size] {
+            const GlTarget target({1, 1});
+            const GlTarget reflection(ReflectionSize(size), GlTarget::Depth::None);
+            GlVertices point;
+            const std::array<Vertex, 3> corners{};
+            point.Upload(corners, GL_STATIC_DRAW);
+            const GlProgram program(sources);
+            target.Bind();
+            program.Use();
+            glActiveTexture(GL_TEXTURE0);
+            for (const Way& way : shaderWays) {
+                glBindTexture(GL_TEXTURE_2D, way.Mirrored ? 0 : reflection.Texture());
+                SetViewState();
+                SetLookState(way.Blend, way.TwoSided);
+                point.DrawTriangles(0, 3);
+                EndViewState();
+            }
+        });
+    }
+    jobs.emplace_back([sources = SmoothingSources(), size] {
+        const GlTarget target({1, 1}, GlTarget::Depth::None);
+        const GlTarget drawn(size, GlTarget::Depth::None);
+        const GlProgram program(sources);
+        target.Bind();
+        program.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, drawn.Texture());
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    });
+    return jobs;
+}
+
 GlProgram* WorldPass::ProgramFor(const std::string& shader) {
     const auto [entry, isNew] = _programs.try_emplace(shader);
     std::unique_ptr<GlProgram>& program = entry->second;
-    if (isNew) EngineLog::Guard([&] { program = LoadProgram(shader); });
+    if (isNew) EngineLog::Guard([&] { program = std::make_unique<GlProgram>(SourcesOf(shader)); });
     return program.get();
 }
 

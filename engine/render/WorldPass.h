@@ -13,6 +13,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTarget.h"
 #include "engine/render/GlVertices.h"
+#include "engine/render/ShaderWarmUp.h"
 
 namespace Engine {
 
@@ -23,6 +24,9 @@ public:
 
     /// Replaces the colours of `picture`. Leaves blending, the depth test and face culling off.
     void Draw(const Camera& camera, const GlTarget& picture);
+
+    /// Jobs for a warm-up of the programs that a drawing through `camera`, into a picture of `size`, needs.
+    std::vector<ShaderWarmUp::Job> ShaderJobs(const Camera& camera, glm::ivec2 size);
 
 private:
     /// Everything that decides what a drawing of some items looks like, apart from the time.
@@ -35,6 +39,15 @@ private:
         bool Mirrored = false;
 
         bool operator==(const View&) const = default;
+    };
+
+    /// One way of drawing with a program, as far as it changes what the driver compiles.
+    struct Way {
+        Blending Blend;
+        bool TwoSided;
+        bool Mirrored;
+
+        auto operator<=>(const Way&) const = default;
     };
 
     struct CachedMesh {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/mvvm/AsyncOperationAwaitable.h"
-#include "engine/platform/ProcessMemory.h"
 #include "engine/scene/World.h"
 #include "runtime/EngineLog.h"
+#include "runtime/ProcessMemory.h"
 #include "runtime/Scheduler.h"
 
 namespace Service {
@@ -27,7 +27,7 @@ Task<> SceneLoader::SwitchSceneAsync(std::string sceneName, Engine::SceneLoadMod
     if (mode == Engine::SceneLoadMode::Additive) co_await UnloadScene(current);
     if (Engine::Scene* scene = World::Current().FindScene(sceneName)) World::Current().SetActiveScene(*scene);
     Reset();
-    Engine::ProcessMemory::ReturnFreed();
+    ProcessMemory::ReturnFreed();
 }
 
 Task<std::string> SceneLoader::LoadAdditiveSceneAsync(std::string sceneName, Delegate<float> loadProgress) {

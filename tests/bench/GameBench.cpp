@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -10,8 +11,8 @@
 #include "core/extensions/animation/AnimationAsync.h"
 #include "core/extensions/game/CommonExtensions.h"
 #include "engine/platform/OffscreenDisplay.h"
-#include "engine/platform/ProcessMemory.h"
 #include "runtime/EngineLog.h"
+#include "runtime/ProcessMemory.h"
 #include "tests/autoplay/player/GameRun.h"
 #include "tests/support/common/TempFolder.h"
 
@@ -21,33 +22,41 @@ using Autoplay::GameRun;
 using Jobs = Scheduler::Jobs;
 using Clock = std::chrono::steady_clock;
 
+// As the game does before its first thread.
+[[maybe_unused]] const bool FewHeaps = (ProcessMemory::UseFewHeaps(), true);
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 double Megabytes() {
-    return static_cast<double>(Engine::ProcessMemory::ResidentBytes().value_or(0)) / (1 << 20);
+    return static_cast<double>(ProcessMemory::ResidentBytes().value_or(0)) / (1 << 20);
 }
 
 /// A new game of the joystick category, which logs only its errors, and times each of its frames.
 class TimedGame {
 public:
-    explicit TimedGame(bool drawn) {
+    /// A `paced` frame that is done early waits for the rest of its sixtieth of a second.
+    explicit TimedGame(bool drawn, bool paced = false) {
         EngineLog::SetSink([](EngineLog::Level level, std::string_view line) {
             if (level == EngineLog::Level::Error) EngineLog::Print(level, line);
         });
         // Saves go to the worker, as they do in a window.
         _run.emplace(_data.Path(), 1, Extension::ABTestCategory::A, drawn ? Jobs::OnWorker : Jobs::InLockstep);
         if (drawn) _display.emplace();
-        _run->seat.RunFrame = [this] {
+        _run->seat.RunFrame = [this, paced] {
             const Clock::time_point start = Clock::now();
             _run->host.Step();
             if (_display) _display->Draw();
             _frames.push_back(SecondsSince(start));
+            if (paced) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
         };
     }
 
     GameRun* operator->() { return &*_run; }
+
+    /// Whether the last frame was left black, as the first ones are while the GL driver readies its programs.
+    bool IsBlank() const { return _display && _display->IsWarmingUp(); }
 
     /// Draws each frame from now on.
     void StartDrawing() {
@@ -102,25 +111,22 @@ void SlowestFrame(benchmark::State& state) {
     }
 }
 
-/// The time is from launch to the title, on a first start. Frames count as a window would pace them.
+/// The time is from launch to the title, on a first start, with frames paced as a window paces them.
 void Launch(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        TimedGame game(true);
-        const double setUp = SecondsSince(start);
-        const auto secondsUntil = [&](const std::string& screen) {
-            const auto isUp = [&] { return static_cast<bool>(Autoplay::Sight::Screen(screen)); };
-            double seconds = 0;
-            for (const double frame : game.FramesOf([&] { game->seat.WaitUntil(screen, isUp); })) {
-                seconds += std::max(frame, 1.0 / 60);
-            }
-            return seconds;
+        TimedGame game(true, true);
+        const auto waitUntilShown = [&](const std::string& screen) {
+            game->seat.WaitUntil(screen, [&] { return Autoplay::Sight::Screen(screen) && !game.IsBlank(); });
         };
-        state.SetIterationTime(setUp + secondsUntil("BootView"));
+        waitUntilShown("BootView");
+        state.SetIterationTime(SecondsSince(start));
         game->seat.Wait(60);
         game->seat.Press({100, 100});
         game->seat.Release();
-        state.counters["tapToPlayable"] = secondsUntil("Hud");
+        const Clock::time_point tap = Clock::now();
+        waitUntilShown("Hud");
+        state.counters["tapToPlayable"] = SecondsSince(tap);
     }
 }
 

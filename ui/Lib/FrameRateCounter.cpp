@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/ProcessMemory.h"
 #include "game/version/AppSemanticVersion.h"
+#include "runtime/ProcessMemory.h"
 
 namespace UI::Lib {
 
@@ -20,7 +20,7 @@ std::string FrameRateCounter::ToSize(int64_t bytes, SizeUnits unit) {
 }
 
 std::string FrameRateCounter::GetSysInfo(int fps) const {
-    const std::optional<int64_t> bytes = _measuring ? Engine::ProcessMemory::ResidentBytes() : std::nullopt;
+    const std::optional<int64_t> bytes = _measuring ? ProcessMemory::ResidentBytes() : std::nullopt;
     return bytes ? fmt::format("FPS: [{0}] [RAM: {1}GB]\n", fps, ToSize(*bytes, SizeUnits::GB)) : "";
 }
 

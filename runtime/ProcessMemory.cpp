@@ -1,4 +1,4 @@
-#include "engine/platform/ProcessMemory.h"
+#include "runtime/ProcessMemory.h"
 
 #include <fstream>
 
@@ -8,7 +8,7 @@
 #include <malloc.h>
 #endif
 
-namespace Engine::ProcessMemory {
+namespace ProcessMemory {
 
 std::optional<int64_t> ResidentBytes() {
     int64_t mappedPages = 0;
@@ -23,4 +23,10 @@ void ReturnFreed() {
 #endif
 }
 
-}  // namespace Engine::ProcessMemory
+void UseFewHeaps() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+}  // namespace ProcessMemory

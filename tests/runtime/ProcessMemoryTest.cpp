@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/ProcessMemory.h"
+#include "runtime/ProcessMemory.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -15,7 +15,6 @@
 #define NUBREL_OWN_HEAP 1
 #endif
 
-namespace Engine {
 namespace {
 
 TEST(ProcessMemory, WhatTheHeapHoldsFreeGoesBackToTheSystem) {
@@ -38,4 +37,3 @@ TEST(ProcessMemory, WhatTheHeapHoldsFreeGoesBackToTheSystem) {
 }
 
 }  // namespace
-}  // namespace Engine
