@@ -58,6 +58,11 @@ public:
     /// Whether the last frame was left black, as the first ones are while the GL driver readies its programs.
     bool IsBlank() const { return _display && _display->IsWarmingUp(); }
 
+    /// Plays on until frames are drawn.
+    void WaitUntilDrawn() {
+        _run->seat.WaitUntil("the first drawn frame", [this] { return !IsBlank(); });
+    }
+
     /// Draws each frame from now on.
     void StartDrawing() {
         if (!_display) _display.emplace();
@@ -103,6 +108,7 @@ void SlowestFrame(benchmark::State& state) {
     for (auto _ : state) {
         TimedGame game(true);
         game->player.Settle();
+        game.WaitUntilDrawn();
         const std::vector<double> frames = game.FramesOf([&] { game->player.Play(3); });
         state.SetIterationTime(frames.back());
         state.counters["frames"] = static_cast<double>(frames.size());
