@@ -25,9 +25,6 @@ public:
 
     /// Fails with `AssetError`, naming the file and the stage, when either source is at fault.
     explicit GlProgram(const Sources& sources);
-    static GlProgram Load(const std::string& vertexFile, const std::string& fragmentFile) {
-        return GlProgram(Sources::Read(vertexFile, fragmentFile));
-    }
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
