@@ -23,8 +23,8 @@ public:
     /// Waits for the jobs.
     ~ShaderWarmUp() = default;
 
-    /// Starts each job on a thread of its own, if the current context is the software driver's and its cache is in
-    /// use; otherwise it does nothing, since the drawing context would compile everything again.
+    /// Starts the jobs, on up to eight threads with a context each, if the current context is the software driver's
+    /// and its cache is in use; otherwise it does nothing, since the drawing context would compile everything again.
     void Start(std::vector<Job> jobs);
 
     /// True until every job is done.

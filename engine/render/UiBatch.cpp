@@ -34,11 +34,7 @@ void SetState() {
 }  // namespace
 
 UiBatch::UiBatch() : _textured(TexturedSources()), _plain(PlainSources()) {
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(1, &_buffer);
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    DeclareInputs();
+    MakeVertices(_vertexArray, _buffer);
     glBindVertexArray(0);
 }
 
@@ -47,7 +43,11 @@ UiBatch::~UiBatch() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void UiBatch::DeclareInputs() {
+void UiBatch::MakeVertices(unsigned& vertexArray, unsigned& buffer) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     GlVertices::DeclareInput(0, 2, sizeof(Corner), offsetof(Corner, Position));
     GlVertices::DeclareInput(1, 2, sizeof(Corner), offsetof(Corner, Coordinates));
     GlVertices::DeclareInput(2, 4, sizeof(Corner), offsetof(Corner, Tint));
@@ -63,13 +63,9 @@ std::vector<ShaderWarmUp::Job> UiBatch::ShaderJobs() {
             UiAtlas atlas;
             const UiBitmap pixel{{1, 1}, {UiBitmap::Pixel{}}};
             const unsigned page = textured ? atlas.Add(pixel).Texture : 0;
-            GLuint vertexArray = 0;
-            GLuint buffer = 0;
-            glGenVertexArrays(1, &vertexArray);
-            glGenBuffers(1, &buffer);
-            glBindVertexArray(vertexArray);
-            glBindBuffer(GL_ARRAY_BUFFER, buffer);
-            DeclareInputs();
+            unsigned vertexArray = 0;
+            unsigned buffer = 0;
+            MakeVertices(vertexArray, buffer);
             const std::array<Corner, 3> corners{};
             glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
             target.Bind();

@@ -40,8 +40,8 @@ private:
         int Count = 0;
     };
 
-    /// For the vertex array that is bound.
-    static void DeclareInputs();
+    /// Makes a vertex array of corners and its buffer, and leaves both bound.
+    static void MakeVertices(unsigned& vertexArray, unsigned& buffer);
 
     GlProgram _textured;
     GlProgram _plain;  // Much the cheaper of the two without a graphics card.
