@@ -42,6 +42,7 @@ const GlTarget& Renderer::Draw(bool waitForWarmUp) {
 // done, but the game goes on meanwhile, and with the programs compiled side by side a first start shows its title
 // more than half a second sooner.
 void Renderer::StartWarmUp() {
+    if (!ShaderWarmUp::IsUseful()) return;
     std::vector<ShaderWarmUp::Job> jobs = UiBatch::ShaderJobs();
     if (const Ref<Camera> camera = NewestRunningCamera()) {
         EngineLog::Guard([&] {

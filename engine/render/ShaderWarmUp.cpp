@@ -92,9 +92,13 @@ void RunAll(std::span<const ShaderWarmUp::Job> jobs) {
 
 }  // namespace
 
+bool ShaderWarmUp::IsUseful() {
+    return !IsCacheTurnedOff() && IsSoftwareDriver();
+}
+
 void ShaderWarmUp::Start(std::vector<Job> jobs) {
     Wait();
-    if (jobs.empty() || IsCacheTurnedOff() || !IsSoftwareDriver()) return;
+    if (jobs.empty()) return;
     _done.store(false, std::memory_order_release);
     _thread = std::jthread([this, jobs = std::move(jobs)] {
         RunAll(jobs);

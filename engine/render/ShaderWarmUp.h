@@ -23,8 +23,11 @@ public:
     /// Waits for the jobs.
     ~ShaderWarmUp() = default;
 
-    /// Starts the jobs, on up to eight threads with a context each, if the current context is the software driver's
-    /// and its cache is in use; otherwise it does nothing, since the drawing context would compile everything again.
+    /// Whether the current context is the software driver's and its cache is in use. Elsewhere a warm-up would do no
+    /// good: the drawing context would compile everything again.
+    static bool IsUseful();
+
+    /// Starts the jobs, on up to eight threads with a context each.
     void Start(std::vector<Job> jobs);
 
     /// True until every job is done.

@@ -84,6 +84,12 @@ void EndViewState() {
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
 }
 
+/// Three vertices at one point.
+void UploadPoint(GlVertices& vertices) {
+    const std::array<Vertex, 3> point{};
+    vertices.Upload(point, GL_STATIC_DRAW);
+}
+
 glm::ivec2 ReflectionSize(glm::ivec2 pictureSize) {
     return glm::max(pictureSize / ReflectionShrink, 1);
 }
@@ -91,8 +97,7 @@ glm::ivec2 ReflectionSize(glm::ivec2 pictureSize) {
 }  // namespace
 
 WorldPass::WorldPass() : _smoothing(SmoothingSources()) {
-    const std::array<Vertex, 3> point{};
-    _point.Upload(point, GL_STATIC_DRAW);
+    UploadPoint(_point);
 }
 
 void WorldPass::Draw(const Camera& camera, const GlTarget& picture) {
@@ -203,13 +208,14 @@ void WorldPass::DrawItem(const DrawList::Item& item, GlProgram& program, bool mi
 std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::ivec2 size) {
     Collect(camera);
     std::map<std::string, std::set<Way>> ways;
+    const auto add = [&ways](const DrawList::Item& item, bool mirrored) {
+        ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, mirrored});
+    };
     for (const DrawList::Item& item : _list.Items()) {
-        ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, false});
-        if (item.Reflected) ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, true});
+        add(item, false);
+        if (item.Reflected) add(item, true);
     }
-    for (const DrawList::Item& item : _list.Expected()) {
-        ways[item.Look->Shader].insert({item.Look->Blend, item.TwoSided, false});
-    }
+    for (const DrawList::Item& item : _list.Expected()) add(item, false);
 
     // What the driver compiles depends on the size of a texture that is read, not on that of the target.
     std::vector<ShaderWarmUp::Job> jobs;
@@ -224,8 +230,7 @@ std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::
             const GlTarget target({1, 1});
             const GlTarget reflection(ReflectionSize(size), GlTarget::Depth::None);
             GlVertices point;
-            const std::array<Vertex, 3> corners{};
-            point.Upload(corners, GL_STATIC_DRAW);
+            UploadPoint(point);
             const GlProgram program(sources);
             target.Bind();
             program.Use();

@@ -1,9 +1,7 @@
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,19 +17,13 @@ namespace {
 
 class ShaderWarmUpTest : public EngineTest {
 protected:
-    ShaderWarmUpTest() {
-        display.emplace();
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        isWarmedUp =
-            renderer && std::string_view(renderer).starts_with("llvmpipe") && !std::getenv("MESA_SHADER_CACHE_DISABLE");
-    }
+    ShaderWarmUpTest() { display.emplace(); }
 
     std::optional<OffscreenDisplay> display;
-    bool isWarmedUp = false;
 };
 
 TEST_F(ShaderWarmUpTest, RunsEveryJobWithAContextOfItsOwnOffTheGamesThreadAndGoesOnPastAFailure) {
-    if (!isWarmedUp) GTEST_SKIP() << "Only the software driver, with its cache, is warmed up.";
+    if (!ShaderWarmUp::IsUseful()) GTEST_SKIP() << "Only the software driver, with its cache, is warmed up.";
     constexpr int JobCount = 20;
     constexpr int Failing = 3;
     std::mutex guard;
