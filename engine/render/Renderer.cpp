@@ -43,12 +43,12 @@ const GlTarget& Renderer::Draw(bool waitForWarmUp) {
 // more than half a second sooner.
 void Renderer::StartWarmUp() {
     if (!ShaderWarmUp::IsUseful()) return;
-    std::vector<ShaderWarmUp::Job> jobs = UiBatch::ShaderJobs();
+    // The world's programs first: they take the longest to compile.
+    std::vector<ShaderWarmUp::Job> jobs;
     if (const Ref<Camera> camera = NewestRunningCamera()) {
-        EngineLog::Guard([&] {
-            for (ShaderWarmUp::Job& job : _world.ShaderJobs(*camera, _picture->Size())) jobs.push_back(std::move(job));
-        });
+        EngineLog::Guard([&] { jobs = _world.ShaderJobs(*camera, _picture->Size()); });
     }
+    for (ShaderWarmUp::Job& job : UiBatch::ShaderJobs()) jobs.push_back(std::move(job));
     _warmUp.Start(std::move(jobs));
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/WorldPass.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/assets/AssetDatabase.h"
@@ -217,8 +219,10 @@ std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::
     }
     for (const DrawList::Item& item : _list.Expected()) add(item, false);
 
-    // What the driver compiles depends on the size of a texture that is read, not on that of the target.
-    std::vector<ShaderWarmUp::Job> jobs;
+    // What the driver compiles depends on the size of a texture that is read, not on that of the target. The jobs
+    // likely to take longest come first, so that none of them starts last: one compilation per way, each taking
+    // the longer the longer the source.
+    std::vector<std::pair<size_t, ShaderWarmUp::Job>> jobs;
     for (auto& [shader, shaderWays] : ways) {
         GlProgram::Sources sources;
         try {
@@ -226,7 +230,8 @@ std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::
         } catch (const std::exception&) {
             continue;  // Reported when the program is loaded.
         }
-        jobs.emplace_back([sources = std::move(sources), shaderWays = std::move(shaderWays), size] {
+        const size_t cost = shaderWays.size() * sources.Fragment.size();
+        jobs.emplace_back(cost, [sources = std::move(sources), shaderWays = std::move(shaderWays), size] {
             const GlTarget target({1, 1});
             const GlTarget reflection(ReflectionSize(size), GlTarget::Depth::None);
             GlVertices point;
@@ -244,7 +249,7 @@ std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::
             }
         });
     }
-    jobs.emplace_back([sources = SmoothingSources(), size] {
+    jobs.emplace_back(0, [sources = SmoothingSources(), size] {
         const GlTarget target({1, 1}, GlTarget::Depth::None);
         const GlTarget drawn(size, GlTarget::Depth::None);
         const GlProgram program(sources);
@@ -254,7 +259,11 @@ std::vector<ShaderWarmUp::Job> WorldPass::ShaderJobs(const Camera& camera, glm::
         glBindTexture(GL_TEXTURE_2D, drawn.Texture());
         glDrawArrays(GL_TRIANGLES, 0, 3);
     });
-    return jobs;
+    std::ranges::stable_sort(jobs, std::greater{}, &std::pair<size_t, ShaderWarmUp::Job>::first);
+    std::vector<ShaderWarmUp::Job> ordered;
+    ordered.reserve(jobs.size());
+    for (auto& [cost, job] : jobs) ordered.push_back(std::move(job));
+    return ordered;
 }
 
 GlProgram* WorldPass::ProgramFor(const std::string& shader) {
