@@ -23,22 +23,25 @@ Task<> AppLifetimeComponent::Init(std::shared_ptr<ISerialization> serialization)
     _sessionStart = GetUnixTime();
     EngineLog::Info(fmt::format("Start sec: {0}  date: {1}", _sessionStart, ToDisplayDate(_sessionStart)));
 
+    // A file that cannot be read loads as a new history. One that was read is kept, whatever becomes of its save,
+    // since a new one in its place would overwrite the whole history at the next save.
+    _playSessionInfo = co_await serialization->DeserializeAsync<Data::PlaySessionInfo>(SerializationFilename);
+    CountVisit();
+    const std::shared_ptr<Data::PlaySessionInfo> record = _playSessionInfo;
     try {
-        _playSessionInfo = co_await serialization->DeserializeAsync<Data::PlaySessionInfo>(SerializationFilename);
-        co_await WriteVisit(serialization);
+        co_await serialization->SerializeAsync(record, SerializationFilename);
         co_return;
     } catch (const std::exception&) {
-        _playSessionInfo = New<Data::PlaySessionInfo>();
+        // Tried once more below: a coroutine cannot wait inside a handler.
     }
-    co_await WriteVisit(serialization);
+    co_await serialization->SerializeAsync(record, SerializationFilename);
 }
 
-Task<> AppLifetimeComponent::WriteVisit(std::shared_ptr<ISerialization> serialization) {
+void AppLifetimeComponent::CountVisit() {
     Data::PlaySessionInfo& info = *_playSessionInfo;
     if (info.InstallTimeStamp == 0) info.InstallTimeStamp = _sessionStart;
     ++info.SessionNumber;
     info.PlaySessions.TryAdd(info.SessionNumber, {_sessionStart, 0});
-    return serialization->SerializeAsync(_playSessionInfo, SerializationFilename);
 }
 
 Data::SessionSpan AppLifetimeComponent::CloseSession() {

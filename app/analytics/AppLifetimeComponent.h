@@ -22,7 +22,8 @@ public:
     /// Null unless a session is open.
     const std::shared_ptr<Data::PlaySessionInfo>& PlaySession() const { return _playSessionInfo; }
 
-    /// Opens a session and saves that. If the save fails a new history is tried, and if that fails so does the task.
+    /// Opens a session and saves that, with the stored history or, when it cannot be read, a new one. A failed save
+    /// is tried once more, and if that fails so does the task.
     Task<> Init(std::shared_ptr<ISerialization> serialization);
 
     /// Starts the closing save, which the exit waits for. Gives (0, 0) when no session is open.
@@ -32,7 +33,8 @@ public:
     void ClearData();
 
 private:
-    Task<> WriteVisit(std::shared_ptr<ISerialization> serialization);
+    /// Counts this session into the history, once.
+    void CountVisit();
 
     std::shared_ptr<Data::PlaySessionInfo> _playSessionInfo;
     uint32_t _sessionStart = 0;

@@ -118,12 +118,25 @@ TEST_F(OutsideServices, LoseOnlyTheStartEventsWithoutANetwork) {
     EXPECT_EQ(StoredSessions()->SessionNumber, 1U);
 }
 
-TEST_F(OutsideServices, TryTheOpeningSaveTwice) {
-    disk->Fails = [](int operation) { return operation == 3; };
+TEST_F(OutsideServices, TryTheOpeningSaveTwiceWithTheHistoryThatWasRead) {
+    const auto history = New<PlaySessionInfo>();
+    history->InstallTimeStamp = 1'600'000'000;
+    history->SessionNumber = 6;
+    history->PlaySessions[6] = {1'700'000'000, 0};
+    Await(saves->SerializeAsync(history, "PlaySessionInfo"));
+
+    const int written = disk->Operations;
+    disk->Fails = [written](int operation) { return operation == written + 3; };
+    const uint32_t before = GetUnixTime();
     BootDaemon();
-    EXPECT_EQ(StoredSessions()->SessionNumber, 1U);
     Restart();
-    TakeEvents();
+    EXPECT_THAT(TakeEvents(), Contains("attribution,StartPlaySession,SessionNumber:7"));
+    const auto stored = StoredSessions();
+    EXPECT_EQ(stored->InstallTimeStamp, 1'600'000'000U);
+    EXPECT_EQ(stored->SessionNumber, 7U);
+    EXPECT_THAT(stored->PlaySessions,
+                ElementsAre(Pair(6, FieldsAre(1'700'000'000, 0)), Pair(7, FieldsAre(Ge(before), 0)),
+                            Pair(Ge(before), FieldsAre(Ge(before), Ge(before)))));
 
     disk->Fails = [](int) { return true; };
     BootDaemon();
