@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/analytics/AppLifetimeComponent.h"
+#include "app/analytics/ExitOrder.h"
 #include "app/cloud/CloudServiceCore.h"
 #include "engine/scene/Component.h"
 #include "game/progress/IProgressReporter.h"
@@ -24,6 +25,8 @@ public:
 
     void SendFishingAttempt(uint8_t successful) override;
     void OnQuestCompleted(const std::string& questName) override;
+
+    int ExecutionOrder() const override { return ExitOrder::CloseSession; }
 
 private:
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/analytics/ExitOrder.h"
 #include "app/bridges/AnalyticsKeyHolder.h"
 #include "engine/scene/Component.h"
 #include "sdk/IAttribution.h"
@@ -18,6 +19,8 @@ public:
     void OnConversionDataFailed(const std::string& error) override;
     void OnAppOpenAttributionReceived(const std::string& data) override;
     void OnAppOpenAttributionFailed(const std::string& error) override;
+
+    int ExecutionOrder() const override { return ExitOrder::StopAttribution; }
 
 private:
     void OnStart() override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <regex>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "core/extensions/game/TimeUtil.h"
 #include "runtime/Assembly.h"
 #include "sdk/Services.h"
+#include "sdk/local/EventJournal.h"
 #include "sdk/local/LocalCloud.h"
 #include "storage/localsave/PlainSerializer.h"
 #include "tests/support/common/FaultyFileSystem.h"
@@ -40,7 +43,8 @@ protected:
         const ::Ref<Engine::SceneObject> object =
             Place("components: {AnalyticsDaemon: {appLifetimeComponent: Config/AppLifetime}}");
         daemon = object->GetComponent<AnalyticsDaemon>();
-        remote = New<CloudRemoteConfig>(object->AddComponent<Extension::AppLifetimeDisposer>());
+        disposer = Engine::SceneObject::Create("Disposer")->AddComponent<Extension::AppLifetimeDisposer>();
+        remote = New<CloudRemoteConfig>(disposer);
         daemon->Inject(saves, New<CloudServiceCore>(remote));
     }
 
@@ -69,6 +73,7 @@ protected:
     const std::shared_ptr<FaultyFileSystem> disk = New<FaultyFileSystem>();
     const std::shared_ptr<PlainSerializer> saves = New<PlainSerializer>(New<RwFileService>("default", "saves", disk));
     ::Ref<AnalyticsDaemon> daemon;
+    ::Ref<Extension::AppLifetimeDisposer> disposer;
     std::shared_ptr<CloudRemoteConfig> remote;
 };
 
@@ -204,6 +209,50 @@ TEST_F(OutsideServices, AreStartedOnceByTheirBridgesWhichLogNoSecret) {
     Step();
     EXPECT_THAT(log.Lines(), ElementsAre("The social-network library is initialised.",
                                          "Received Reg Token:", "Received a new Message from:harbour"));
+}
+
+/// Journals its start and its stop beside its events, so that the journal shows when the library ran.
+struct JournallingAttribution final : Sdk::IAttribution {
+    explicit JournallingAttribution(const std::filesystem::path& file) : journal(file) {}
+
+    void SetDebug(bool) override {}
+    void Initialize(const std::string&, const std::string&, ::Ref<Sdk::IConversionDataListener>) override {}
+    void Start() override { journal.Append("attribution", "start", {}); }
+    void Stop(bool) override { journal.Append("attribution", "stop", {}); }
+    void SendEvent(const std::string& name, const Sdk::Parameters& parameters) override {
+        journal.Append("attribution", name, parameters);
+    }
+    void Log(const std::string&, const std::string&) override {}
+    Sdk::Parameters CallbackTextToMap(const std::string&) override { return {}; }
+
+    Sdk::EventJournal journal;
+};
+
+TEST_F(OutsideServices, AtExitCloseTheSessionThenStopAttributionThenDisposeInWhateverOrderTheyWereKept) {
+    services.Attribution = New<JournallingAttribution>(dataFolder.Path() / "events.jsonl");
+    std::array keeping{0, 1, 2};
+    do {
+        SCOPED_TRACE(PrintToString(keeping));
+        const ::Ref<Engine::SceneObject> bridges =
+            Place("components: {AttributionDaemon: {keyHolder: Config/AnalyticsKeys}}");
+        StartDaemon();
+        disposer->Add([this] { services.Analytics->LogEvent("Disposed", {}); });
+        const ::Ref<Engine::SceneObject> kept[] = {&daemon->GetSceneObject(), bridges, &disposer->GetSceneObject()};
+        for (const int object : keeping) kept[object]->KeepAcrossLoads();
+        Step(10);
+        TakeEvents();
+
+        const size_t logged = log.Lines().size();
+        Restart();
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_THAT(events, ElementsAre(StartsWith("attribution,SessionDuration,"), "attribution,stop,",
+                                        "analytics,Disposed,"));
+        std::smatch duration;
+        ASSERT_TRUE(std::regex_match(events[0], duration, std::regex("attribution,SessionDuration,([0-9]+):sec\\.")));
+        EXPECT_THAT(
+            std::vector(log.Lines().begin() + static_cast<std::ptrdiff_t>(logged), log.Lines().end()),
+            ElementsAre(StartsWith("Play session time: start: "), "session duration " + duration[1].str() + " sec."));
+    } while (std::ranges::next_permutation(keeping).found);
 }
 
 }  // namespace
