@@ -13,8 +13,11 @@
 #include "app/bridges/SocialSdkDaemon.h"
 #include "app/developer/DebugSphereMarker.h"
 #include "app/developer/DeveloperContext.h"
+#include "app/developer/EditorButtonPanel.h"
 #include "app/developer/ProbabilityTestsContext.h"
 #include "app/developer/ProbabilityTestsReceiver.h"
+#include "app/developer/ProbabilityTestsView.h"
+#include "app/developer/QuestProgressBoard.h"
 #include "app/developer/RodCraftSceneContext.h"
 #include "app/developer/RuntimeQuestTests.h"
 #include "app/developer/TestAnalytics.h"
@@ -37,4 +40,5 @@ void RegisterAppTypes() {
     app.Add<Test::DeveloperContext, Test::ProbabilityTestsContext, Test::RodCraftSceneContext>();
     app.Add<Test::ProbabilityTestsReceiver, Test::RuntimeQuestTests, Test::TestAnalytics, Test::DebugSphereMarker>();
     app.Add<Test::TestBootSceneContext, Test::TestBootSceneInjectReceiver>();
+    app.Add<Test::EditorButtonPanel, Test::ProbabilityTestsView, Test::FishShareRow, Test::QuestProgressBoard>();
 }

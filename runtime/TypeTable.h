@@ -62,6 +62,11 @@ auto TakeArgumentsOf(Result (Class::*)(Args...), const ArgumentSource& source) {
     return TakeArguments<std::remove_cvref_t<Args>...>(source);
 }
 
+template <class Class, class Result, class... Args>
+auto TakeArgumentsOf(Result (Class::*)(Args...) const, const ArgumentSource& source) {
+    return TakeArguments<std::remove_cvref_t<Args>...>(source);
+}
+
 }  // namespace detail
 
 /// The ordinary text form of a value: "True", "2.4", an enumeration value's name, what its `ToString` gives, nothing
