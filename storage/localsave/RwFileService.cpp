@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "runtime/EngineLog.h"
 #include "runtime/Scheduler.h"
 #include "storage/localsave/LocalSavesException.h"
 
@@ -13,6 +14,20 @@ namespace Halvor::LocalSave::File {
 using Exception::LocalSavesException;
 using Exception::LocalSavesExceptionsCode;
 using Util::DirUtil::DiskLock;
+
+namespace {
+
+/// Keeps the file at `path` as "<path>.damaged", if it can. The copy is only there for someone to look into the damage,
+/// so when it cannot be made the save that replaces the file goes ahead without it.
+void KeepDamaged(IFileSystem& fileSystem, const std::string& path) {
+    try {
+        fileSystem.Duplicate(path, path + ".damaged");
+    } catch (const IoError& failure) {
+        EngineLog::Warning("Replacing the unreadable " + path + " without keeping it: " + failure.what());
+    }
+}
+
+}  // namespace
 
 struct RwFileService::FileState {
     std::atomic<bool> removed = false;
@@ -106,7 +121,7 @@ Task<> RwFileService::DirectWriteAsync(Files::Bytes bytesToWrite, std::string sa
         const std::lock_guard lock(DiskLock());
         if (state->removed) return;
         if (state->damaged) {
-            fileSystem->Duplicate(path, path + ".damaged");
+            KeepDamaged(*fileSystem, path);
             state->damaged = false;
         }
         Files::Replace(*fileSystem, path, bytes);

@@ -44,7 +44,7 @@ public:
     Task<> WriteInTurnAsync(Files::Bytes bytesToWrite, std::string filename);
 
     /// Waits for the file's pending requests, then hands its content to `decode`. If the file exists but the read or
-    /// `decode` fails, the next write keeps it as "<name>.damaged".
+    /// `decode` fails, the next write keeps it as "<name>.damaged" where it can, and logs a warning where it cannot.
     Task<> ReadInTurnAsync(std::string filename, Decoder decode);
 
     /// Deletes the file now, if it exists. Writes of it that are still pending succeed without bringing it back.

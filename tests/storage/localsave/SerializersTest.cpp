@@ -5,6 +5,7 @@
 #include "storage/localsave/EncryptionUtility.h"
 #include "storage/localsave/PlainSerializer.h"
 #include "tests/storage/localsave/SaveFolderTest.h"
+#include "tests/support/common/LogCapture.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ TEST_P(BothSerializers, KeepAnUnreadableFileWhenTheyReplaceIt) {
     }
 }
 
-TEST_F(Serializers, LoseNoGoodFileToAFailedReadWhateverFailsNext) {
-    for (int failing = 2; failing <= 7; ++failing) {
+TEST_F(Serializers, LoseNoGoodFileToAFailedReadWhateverFailsAfterTheCopy) {
+    // The copy is the next save's second operation, and its last the sync of the folder.
+    for (int failing = 3; failing <= 7; ++failing) {
         disk->Fails = [](int) { return false; };
         Finish(Save(500 + failing));
         const std::string good = Content("purse");
@@ -104,6 +106,23 @@ TEST_F(Serializers, LoseNoGoodFileToAFailedReadWhateverFailsNext) {
         EXPECT_THROW(Finish(Save(1)), IoError) << failing;
         Finish(Save(2));
         EXPECT_EQ(Content("purse.damaged"), good) << failing;
+    }
+}
+
+TEST_F(Serializers, SaveWhenTheUnreadableFileCannotBeKept) {
+    // The disk refuses the copy, or a folder stands where it would go.
+    for (const bool folderInTheWay : {false, true}) {
+        folder.Write(InSaves("purse"), "\x01");
+        if (folderInTheWay) std::filesystem::create_directory(folder.Path() / InSaves("purse.damaged"));
+        const LogCapture log;
+        EXPECT_EQ(StoredCoins(), Purse::StartingCoins);
+
+        disk->Operations = 0;
+        disk->Fails = [=](int number) { return !folderInTheWay && number == 1; };
+        Finish(Save(1));
+        Finish(Save(2));
+        EXPECT_EQ(StoredCoins(), 2) << folderInTheWay;
+        EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr(InSaves("purse")))) << folderInTheWay;
     }
 }
 
