@@ -18,8 +18,15 @@ std::filesystem::path RootFolder();
 std::mutex& DiskLock();
 
 /// Deletes every subfolder of `root`, a folder relative to "LocalSaves"; files lying directly in it stay. No symbolic
-/// link is followed, so nothing goes when "LocalSaves" itself is one.
+/// link is followed, so nothing goes when "LocalSaves" itself is one. Writes of the files it removes that are still
+/// pending succeed without bringing them back. Main thread only.
 /// Fails with `ArgumentError` for a `root` that leads elsewhere, and with `IoError`.
 void UnsafeClearAllSaves(const std::string& root = "");
+
+/// How many folders the wipes of this run have removed, for `WipedSince`. Main thread only.
+size_t WipedFolders();
+
+/// Whether a wipe has removed a folder that holds `file` since `WipedFolders()` gave `before`. Under the disk lock.
+bool WipedSince(size_t before, const std::filesystem::path& file);
 
 }  // namespace Halvor::LocalSave::Util::DirUtil

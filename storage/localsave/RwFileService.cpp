@@ -14,6 +14,8 @@ namespace Halvor::LocalSave::File {
 using Exception::LocalSavesException;
 using Exception::LocalSavesExceptionsCode;
 using Util::DirUtil::DiskLock;
+using Util::DirUtil::WipedFolders;
+using Util::DirUtil::WipedSince;
 
 namespace {
 
@@ -47,9 +49,9 @@ std::string RwFileService::GetRuntimeWritePath() const {
 
 Task<> RwFileService::WriteAsync(Files::Bytes bytesToWrite, std::string filename) {
     const std::string filepath = PathOf(filename);
-    const FileProcessQueue::WriteOperation write = [this, state = StateOf(filepath)](Files::Bytes bytes,
-                                                                                     std::string path) {
-        return DirectWriteAsync(std::move(bytes), std::move(path), state);
+    const FileProcessQueue::WriteOperation write = [this, state = StateOf(filepath), wipes = WipedFolders()](
+                                                       Files::Bytes bytes, std::string path) {
+        return DirectWriteAsync(std::move(bytes), std::move(path), state, wipes);
     };
     co_await _fileProcessQueue->EnqueueWriteAsync(write, std::move(bytesToWrite), filepath);
 }
@@ -61,8 +63,9 @@ Task<Files::Bytes> RwFileService::ReadAsync(std::string filename) {
 
 Task<> RwFileService::WriteInTurnAsync(Files::Bytes bytesToWrite, std::string filename) {
     const std::string filepath = PathOf(filename);
-    const FileProcessQueue::ReadOperation<void> write = [&, state = StateOf(filepath)](std::string path) {
-        return DirectWriteAsync(std::move(bytesToWrite), std::move(path), state);
+    const FileProcessQueue::ReadOperation<void> write = [&, state = StateOf(filepath),
+                                                         wipes = WipedFolders()](std::string path) {
+        return DirectWriteAsync(std::move(bytesToWrite), std::move(path), state, wipes);
     };
     co_await _fileProcessQueue->EnqueueInTurnAsync(write, filepath);
 }
@@ -115,11 +118,11 @@ Task<Files::Bytes> RwFileService::DirectReadAsync(std::string filepath) {
 }
 
 Task<> RwFileService::DirectWriteAsync(Files::Bytes bytesToWrite, std::string savePath,
-                                       std::shared_ptr<FileState> state) {
+                                       std::shared_ptr<FileState> state, size_t wipesBefore) {
     return RunOnWorker([fileSystem = _fileSystem, bytes = std::move(bytesToWrite), path = std::move(savePath),
-                        state = std::move(state)] {
+                        state = std::move(state), wipesBefore] {
         const std::lock_guard lock(DiskLock());
-        if (state->removed) return;
+        if (state->removed || WipedSince(wipesBefore, path)) return;
         if (state->damaged) {
             KeepDamaged(*fileSystem, path);
             state->damaged = false;

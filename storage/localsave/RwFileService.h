@@ -47,7 +47,8 @@ public:
     /// `decode` fails, the next write keeps it as "<name>.damaged" where it can, and logs a warning where it cannot.
     Task<> ReadInTurnAsync(std::string filename, Decoder decode);
 
-    /// Deletes the file now, if it exists. Writes of it that are still pending succeed without bringing it back.
+    /// Deletes the file now, if it exists. Writes of it that are still pending succeed without bringing it back, as do
+    /// pending writes of the files that a wipe removes.
     void RemoveFile(const std::string& filename = Util::DirUtil::DefaultFile);
 
     /// Later requests fail; pending ones still run.
@@ -61,7 +62,10 @@ private:
     std::shared_ptr<FileState> StateOf(const std::string& filepath);
 
     Task<Files::Bytes> DirectReadAsync(std::string filepath);
-    Task<> DirectWriteAsync(Files::Bytes bytesToWrite, std::string savePath, std::shared_ptr<FileState> state);
+    /// Writes nothing when the file has been removed or wiped since the request, at which `WipedFolders()` was
+    /// `wipesBefore`.
+    Task<> DirectWriteAsync(Files::Bytes bytesToWrite, std::string savePath, std::shared_ptr<FileState> state,
+                            size_t wipesBefore);
     Task<> DecodeAsync(std::string filepath, Decoder decode);
 
     std::shared_ptr<IFileSystem> _fileSystem;

@@ -90,15 +90,23 @@ TEST_F(SaveFiles, WipeTakesSubfoldersButFollowsNoLink) {
     for (const char* root : {"..", "other/../../elsewhere", "/", "link", "link/inner"}) {
         EXPECT_THROW(UnsafeClearAllSaves(root), ArgumentError) << root;
     }
+    const Task<> outside = files->WriteAsync(BytesOf("kept"), "kept");
+    UnsafeClearAllSaves("other");
+    EXPECT_TRUE(Exists("LocalSaves/other/b") && !Exists("LocalSaves/other/link"));
+    Finish(outside);
+    EXPECT_EQ(Content("kept"), "kept") << "a wipe elsewhere leaves a pending write be";
+
     UnsafeClearAllSaves("default");
     EXPECT_FALSE(Exists("LocalSaves/default/saves"));
     EXPECT_TRUE(Exists("LocalSaves/other/b"));
 
-    const Task<> pending = files->WriteAsync(BytesOf("after"), "late");
+    const Task<> before = files->WriteAsync(BytesOf("before"), "early");
     UnsafeClearAllSaves();
+    const Task<> after = files->WriteAsync(BytesOf("after"), "late");
     EXPECT_FALSE(Exists("LocalSaves/default") || Exists("LocalSaves/other"));
     EXPECT_TRUE(Exists("LocalSaves/note") && Exists("elsewhere/inner/c"));
-    Finish(pending);
+    Finish(WhenAll({before, after}));
+    EXPECT_FALSE(Exists(InSaves("early"))) << "a write requested before the wipe brings nothing back";
     EXPECT_EQ(Content("late"), "after");
 }
 

@@ -66,17 +66,23 @@ TEST_P(BothSerializers, RunRequestsForOneFileInTheirOrder) {
     EXPECT_FALSE(Exists(InSaves("purse.damaged")));
 }
 
-TEST_P(BothSerializers, RemovalOutranksEarlierSavesButNotLaterOnes) {
-    Finish(Save(1));
-    const std::vector<Task<>> earlier{Save(2), Save(3)};
-    saves->RemoveFile("purse");
-    EXPECT_FALSE(Exists(InSaves("purse")));
-    const auto afterRemoval = Load();
-    Save(4);
+TEST_P(BothSerializers, RemovalAndWipeOutrankEarlierSavesButNotLaterOnes) {
+    for (const bool wipe : {false, true}) {
+        Finish(Save(1));
+        const std::vector<Task<>> earlier{Save(2), Save(3)};
+        if (wipe) {
+            Halvor::LocalSave::Util::DirUtil::UnsafeClearAllSaves();
+        } else {
+            saves->RemoveFile("purse");
+        }
+        EXPECT_FALSE(Exists(InSaves("purse")));
+        const auto afterRemoval = Load();
+        Save(4);
 
-    EXPECT_EQ(StoredCoins(), 4);
-    EXPECT_EQ(afterRemoval.Result()->Coins, Purse::StartingCoins);
-    Finish(WhenAll(earlier));
+        EXPECT_EQ(StoredCoins(), 4) << wipe;
+        EXPECT_EQ(afterRemoval.Result()->Coins, Purse::StartingCoins) << wipe;
+        Finish(WhenAll(earlier));
+    }
 }
 
 TEST_P(BothSerializers, KeepAnUnreadableFileWhenTheyReplaceIt) {
