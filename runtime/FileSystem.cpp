@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,6 +44,11 @@ public:
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }
 
+    /// Closes it now. Some file systems report only here that what was written did not reach the disk.
+    void Close(const Path& path) {
+        if (::close(std::exchange(_number, -1)) < 0) Fail("close", path);
+    }
+
 private:
     int _number;
 };
@@ -65,13 +71,14 @@ public:
     }
 
     void Write(const Path& file, std::span<const uint8_t> bytes) override {
-        const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         if (!target.IsOpen()) Fail("create", file);
         while (!bytes.empty()) {
             const ssize_t count = Uninterrupted([&] { return ::write(target.Number(), bytes.data(), bytes.size()); });
             if (count < 0) Fail("write", file);
             bytes = bytes.subspan(static_cast<size_t>(count));
         }
+        target.Close(file);
     }
 
     void Sync(const Path& path) override {

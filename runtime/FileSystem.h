@@ -21,7 +21,8 @@ public:
     /// The whole content; nothing when there is no such file.
     virtual std::optional<std::vector<uint8_t>> Read(const Path& file) = 0;
 
-    /// Creates or empties the file and fills it. A failure may leave a part of `bytes` in it.
+    /// Creates or empties the file and fills it, and fails when the system reports an error on closing it. A failure
+    /// may leave a part of `bytes` in it.
     virtual void Write(const Path& file, std::span<const uint8_t> bytes) = 0;
 
     /// Returns once the content of a file, or the entries of a folder, would survive a loss of power.
