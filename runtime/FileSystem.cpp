@@ -108,10 +108,18 @@ public:
         if (::unlink(file.c_str()) < 0 && !FoundNothing()) Fail("remove", file);
     }
 
-    void CreateFolders(const Path& folder) override {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) Fail("create", folder, error);
+    std::vector<Path> CreateFolders(const Path& folder) override {
+        std::error_code found;
+        if (std::filesystem::is_directory(folder, found)) return {};
+        std::vector<Path> created;
+        Path level;
+        for (const Path& part : folder) {
+            level /= part;
+            std::error_code error;
+            if (std::filesystem::create_directory(level, error)) created.push_back(level);
+            if (error) Fail("create", folder, error);
+        }
+        return created;
     }
 };
 

@@ -37,6 +37,6 @@ public:
     /// Does nothing when the file is missing.
     virtual void Remove(const Path& file) = 0;
 
-    /// Creates every missing level.
-    virtual void CreateFolders(const Path& folder) = 0;
+    /// Creates every missing level, and returns those it created, outermost first.
+    virtual std::vector<Path> CreateFolders(const Path& folder) = 0;
 };

@@ -22,7 +22,10 @@ void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::sp
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     const std::filesystem::path draft = folder / ("." + file.filename().string() + ".tmp");
 
-    fileSystem.CreateFolders(folder);
+    // A new folder would be lost with the power until the folder that holds it is synced.
+    for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) {
+        fileSystem.Sync(created.has_parent_path() ? created.parent_path() : ".");
+    }
     try {
         fileSystem.Write(draft, bytes);
         fileSystem.Sync(draft);

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "runtime/Errors.h"
 #include "runtime/Files.h"
 #include "runtime/Scheduler.h"
+#include "tests/support/common/FaultyFileSystem.h"
 #include "tests/support/common/TempFolder.h"
 
 namespace {
@@ -28,6 +29,20 @@ TEST(Files, MoveWholeContentsOnWorkerThreads) {
     EXPECT_EQ(emptied.Result(), Files::Bytes());
     EXPECT_THROW(notAFile.Result(), IoError);
     EXPECT_THROW(belowAFile.Result(), IoError);
+}
+
+TEST(Files, SyncEveryFolderThatAWriteCreatesAndTheOneThatHoldsThem) {
+    const TempFolder folder;
+    FaultyFileSystem disk;
+    const std::filesystem::path& root = folder.Path();
+
+    Files::Replace(disk, root / "new/folders/file", Files::Bytes{1});
+    EXPECT_THAT(disk.Synced, testing::UnorderedElementsAre(root, root / "new", root / "new/folders",
+                                                           root / "new/folders/.file.tmp"));
+
+    disk.Synced.clear();
+    Files::Replace(disk, root / "new/folders/other", Files::Bytes{2});
+    EXPECT_THAT(disk.Synced, testing::UnorderedElementsAre(root / "new/folders", root / "new/folders/.other.tmp"));
 }
 
 }  // namespace
