@@ -1,5 +1,6 @@
 #include "storage/localsave/RwFileService.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,15 @@ using Util::DirUtil::WipedFolders;
 using Util::DirUtil::WipedSince;
 
 namespace {
+
+/// Throws unless `folder`, joined onto a folder, leads below it.
+void RefuseIfOutside(const std::string& folder) {
+    const std::filesystem::path path(folder);
+    if (path.has_root_path() || std::find(path.begin(), path.end(), std::filesystem::path("..")) != path.end() ||
+        folder.find('\0') != std::string::npos) {
+        throw ArgumentError("'" + folder + "' is not a folder inside " + Util::DirUtil::LocalSavesRoot + ".");
+    }
+}
 
 /// Keeps the file at `path` as "<path>.damaged", if it can. The copy is only there for someone to look into the damage,
 /// so when it cannot be made the save that replaces the file goes ahead without it.
@@ -44,6 +54,8 @@ void RwFileService::Describe(TypeTable<RwFileService>& type) {
 }
 
 std::string RwFileService::GetRuntimeWritePath() const {
+    RefuseIfOutside(BaseDir);
+    RefuseIfOutside(SaveDir);
     return (Util::DirUtil::RootFolder() / BaseDir / SaveDir / "").string();
 }
 

@@ -28,11 +28,12 @@ public:
 
     static void Describe(TypeTable<RwFileService>& type);
 
-    /// The two folder levels below "LocalSaves". A change moves all later requests.
+    /// The two folder levels below "LocalSaves". A change moves all later requests. Every request fails with
+    /// `ArgumentError` while either is absolute or climbs with "..".
     std::string BaseDir;
     std::string SaveDir;
 
-    /// The save folder, with a trailing "/".
+    /// The save folder, with a trailing "/". Fails with `ArgumentError` when `BaseDir` or `SaveDir` leads elsewhere.
     std::string GetRuntimeWritePath() const;
 
     /// Both fail with `FileAlreadyQueued` while the file has a request pending, and a read of a missing file with

@@ -60,14 +60,35 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhicheverOperationFails) {
     }
 }
 
-TEST_F(SaveFiles, AcceptOnlyBareNames) {
+TEST_F(SaveFiles, AcceptOnlyBareNamesInFoldersInsideLocalSaves) {
     folder.Write("LocalSaves/default/outside", "kept");
-    for (const std::string& name : std::vector<std::string>{"", "..", "../outside", "/outside", {'a', '\0', 'b'}}) {
-        EXPECT_THROW(Finish(files->WriteAsync({}, name)), ArgumentError) << name;
-        EXPECT_THROW(Finish(files->ReadAsync(name)), ArgumentError) << name;
-        EXPECT_THROW(files->RemoveFile(name), ArgumentError) << name;
+    const std::string outside = (folder.Path() / "outside").string();
+    const struct {
+        std::string base, save, name;
+    } cases[] = {{"default", "saves", ""},
+                 {"default", "saves", ".."},
+                 {"default", "saves", "../outside"},
+                 {"default", "saves", "/outside"},
+                 {"default", "saves", {'a', '\0', 'b'}},
+                 {outside, "saves", "a"},
+                 {"default", outside, "a"},
+                 {"..", "saves", "a"},
+                 {"default", "inner/../..", "a"},
+                 {"default", {'a', '\0'}, "a"}};
+    for (const auto& [base, save, name] : cases) {
+        files->BaseDir = base;
+        files->SaveDir = save;
+        SCOPED_TRACE(testing::Message() << base << ' ' << save << ' ' << name);
+        EXPECT_THROW(Finish(files->WriteAsync({}, name)), ArgumentError);
+        EXPECT_THROW(Finish(files->ReadAsync(name)), ArgumentError);
+        EXPECT_THROW(files->RemoveFile(name), ArgumentError);
     }
     EXPECT_EQ(disk->Operations, 0);
+
+    files->BaseDir = "nested/./deeper";
+    files->SaveDir = "";
+    Finish(files->WriteAsync(BytesOf("in"), "a"));
+    EXPECT_EQ(folder.Read("LocalSaves/nested/deeper/a"), "in");
 }
 
 TEST_F(SaveFiles, FinishPendingWritesAfterDisposalButTakeNoMore) {
