@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/analytics/AnalyticsDaemon.h"
+#include "app/boot/CastServices.h"
 #include "app/boot/EssentialStart.h"
 #include "app/boot/GameScreens.h"
 #include "app/boot/RecordInjection.h"
@@ -26,14 +27,6 @@
 namespace App::Boot {
 
 struct GameSceneInjectionReceiver::Services {
-    std::shared_ptr<Service::IFishingAreaSpawner> AreaSpawner;
-    std::shared_ptr<Service::RodService> Rod;
-    std::shared_ptr<Service::FishService> Fish;
-    std::shared_ptr<Service::PlayerData> Player;
-    std::shared_ptr<Service::FishData> FishData;
-    std::shared_ptr<Service::LureData> LureData;
-    std::shared_ptr<Service::RuntimeConfigService> Settings;
-    std::shared_ptr<Mediator::FishingCycleMediator> CycleMediator;
     std::shared_ptr<Mediator::HudMediator> HudMediator;
     Ref<Engine::Camera> Camera;
     std::shared_ptr<CloudService::CloudRemoteConfig> Remote;
@@ -92,17 +85,18 @@ struct GameSceneInjectionReceiver::Screens {
 void GameSceneInjectionReceiver::Describe(TypeTable<GameSceneInjectionReceiver>& type) {
     type.Base<Engine::Component>().Implements<IInjectReceiver>();
     type.Field("backdrop", &GameSceneInjectionReceiver::_backdrop);
-    InjectRecords<&GameSceneInjectionReceiver::InjectUI, Screens, Services>(type, "InjectUI");
+    InjectRecords<&GameSceneInjectionReceiver::InjectUI, Screens, CastServices, Services>(type, "InjectUI");
 }
 
-void GameSceneInjectionReceiver::InjectUI(Screens screens, Services services) {
-    EndRunIfFails(Run(std::move(screens), std::move(services)), this);
+void GameSceneInjectionReceiver::InjectUI(Screens screens, CastServices cast, Services services) {
+    EndRunIfFails(Run(std::move(screens), std::move(cast), std::move(services)), this);
 }
 
-Task<> GameSceneInjectionReceiver::Run(Screens screens, Services services) {
+Task<> GameSceneInjectionReceiver::Run(Screens screens, CastServices cast, Services services) {
     services.Camera->SetEnabled(false);
     Extension::CommonExtensions::SetApplicationFrameRate();
-    co_await PrepareServices(services);
+    const Task<> preparing = PrepareCasts(std::move(cast));
+    co_await preparing;
 
     screens.AddFactories();
     const Ref<LoadView> loadView = co_await screens.Provider->GetView<LoadView>(New<LoadView::Data>());
@@ -125,22 +119,6 @@ Task<> GameSceneInjectionReceiver::Run(Screens screens, Services services) {
         co_await screens.Provider->OpenView<RuntimeSettingsView>(New<RuntimeSettingsView::Data>());
     }
     services.HudMediator->ExecByKey(Mediator::HudMedScope::Hud);
-}
-
-Task<> GameSceneInjectionReceiver::PrepareServices(Services services) {
-    co_await services.Player->Init();
-
-    // In this order, so that a loss is booked before the rod reacts to it.
-    services.Player->SetCycleMediator(services.CycleMediator);
-    services.Fish->SetCycleMediator(services.CycleMediator);
-    services.Rod->SetCycleMediator(services.CycleMediator);
-    services.AreaSpawner->Init();
-
-    // The saved tuning is in place before anything reads it.
-    const std::vector<Task<>> loads{services.FishData->LoadAll(), services.LureData->LoadAll(),
-                                    services.Settings->WhenLoaded()};
-    co_await WhenAll(loads);
-    co_await services.FishData->LoadLocationFishes(services.Player->FishingLocationName());
 }
 
 }  // namespace App::Boot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/boot/CastServices.h"
 #include "core/extensions/game/IInjectReceiver.h"
 #include "engine/scene/Component.h"
 #include "runtime/Task.h"
@@ -16,9 +17,8 @@ private:
     struct Services;
     struct Screens;
 
-    void InjectUI(Screens screens, Services services);
-    Task<> Run(Screens screens, Services services);
-    static Task<> PrepareServices(Services services);
+    void InjectUI(Screens screens, CastServices cast, Services services);
+    Task<> Run(Screens screens, CastServices cast, Services services);
 
     /// Fills the picture from the end of the last scene until this one has a loading screen. May be unset.
     Ref<Engine::SceneObject> _backdrop;
