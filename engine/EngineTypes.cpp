@@ -7,6 +7,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneAids.h"
 #include "engine/rig/Animator.h"
 #include "engine/rig/ChainConstraint.h"
 #include "engine/scene/Camera.h"
@@ -26,7 +27,7 @@ namespace Engine {
 void RegisterEngineTypes() {
     Assembly& engine = Assembly::Named("Engine");
     engine.Add<Transform, Camera, AddressableGroups>();
-    engine.Add<Mesh, Material, MeshRenderer, LineRenderer, Atmosphere>();
+    engine.Add<Mesh, Material, MeshRenderer, LineRenderer, Atmosphere, SceneAids>();
     engine.Add<Rig, ChainConstraint, Animator, AnimationClip, ParticleEffect>();
     engine.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Sprite, TextLabel, GridLayout, ListLayout>();
     engine.Add<Button, Slider, Toggle, ToggleGroup, Dropdown>();
