@@ -18,6 +18,7 @@
 #include "app/developer/ProbabilityTestsReceiver.h"
 #include "app/developer/ProbabilityTestsView.h"
 #include "app/developer/QuestProgressBoard.h"
+#include "app/developer/RodCraftBench.h"
 #include "app/developer/RodCraftSceneContext.h"
 #include "app/developer/RuntimeQuestTests.h"
 #include "app/developer/TestAnalytics.h"
@@ -41,4 +42,5 @@ void RegisterAppTypes() {
     app.Add<Test::ProbabilityTestsReceiver, Test::RuntimeQuestTests, Test::TestAnalytics, Test::DebugSphereMarker>();
     app.Add<Test::TestBootSceneContext, Test::TestBootSceneInjectReceiver>();
     app.Add<Test::EditorButtonPanel, Test::ProbabilityTestsView, Test::FishShareRow, Test::QuestProgressBoard>();
+    app.Add<Test::RodCraftBench>();
 }

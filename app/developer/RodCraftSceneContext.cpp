@@ -3,6 +3,7 @@
 #include "app/boot/SceneContextExt.h"
 #include "core/ioc/Injection.h"
 #include "engine/scene/Transform.h"
+#include "game/mediators/FishingCycleMediator.h"
 #include "game/rod/DefaultRodRigTransformUpdater.h"
 #include "game/surface/RadiusFishingAreaSpawner.h"
 
@@ -25,6 +26,8 @@ void RodCraftSceneContext::Install(Halvor::IOC::ContextBuilder& builder) {
     builder.RegisterInstance(_rodScreenPositionPreset);
     builder.Register<Game::Rod::DefaultRodRigTransformUpdater>().AsInterfaces();
     builder.Register<Service::RadiusFishingAreaSpawner>().As<Service::IFishingAreaSpawner>();
+    // The scene's own, so that its casts end with it.
+    builder.Register<Mediator::FishingCycleMediator>();
 }
 
 }  // namespace App::Test

@@ -8,7 +8,8 @@
 
 namespace App::Test {
 
-/// Composes the rod of the swipe-bar game without any screens. Its bindings must hold the camera and the tackle.
+/// Composes the rod of the swipe-bar game without any screens. Its bindings must hold the camera, the tackle and the
+/// `RodCraftBench` that plays casts from taps.
 class RodCraftSceneContext : public Boot::RootSceneContext {
 public:
     static void Describe(TypeTable<RodCraftSceneContext>& type);
