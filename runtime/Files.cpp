@@ -20,7 +20,8 @@ void Discard(IFileSystem& fileSystem, const std::filesystem::path& draft) {
 
 void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const std::filesystem::path draft = folder / ("." + file.filename().string() + ".tmp");
+    // native() is a reference; g++ 12 at -O3 takes prefixing a temporary string for an overlapping copy.
+    const std::filesystem::path draft = folder / ("." + file.filename().native() + ".tmp");
 
     // A new folder would be lost with the power until the folder that holds it is synced.
     for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) {

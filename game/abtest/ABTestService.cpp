@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/scene/Random.h"
 #include "runtime/EngineLog.h"
 
@@ -14,7 +16,7 @@ using Category = Extension::ABTestCategory;
 constexpr const char* DebugPrefix = "ABTestService";
 
 void Report(const std::string& message) {
-    EngineLog::Info("[" + std::string(DebugPrefix) + "] " + message);
+    EngineLog::Info(fmt::format("[{}] {}", DebugPrefix, message));
 }
 
 }  // namespace

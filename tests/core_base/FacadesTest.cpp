@@ -24,7 +24,7 @@ public:
 private:
     void Add(const std::string& level, std::string_view format, LogArguments args) {
         std::string& line = Lines.emplace_back(level + " " + std::string(format));
-        for (const AnyValue& arg : args) line += "|" + arg.ToString();
+        for (const AnyValue& arg : args) line.append("|").append(arg.ToString());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/extensions/general/StringExt.h"
 
+#include <utility>
+
 namespace Halvor::Extensions::StringExt {
 
 std::string DebugValue::ToString(size_t depth) const {
@@ -25,7 +27,9 @@ std::string ToDebugString(const Dictionary<uint8_t, DebugValue>& dictionary, std
                           const std::function<std::string(uint8_t)>& parameterCodeToString) {
     Dictionary<std::string, DebugValue> named;
     for (const auto& [code, value] : dictionary) {
-        named.Add(ToText(code) + (parameterCodeToString ? "|" + parameterCodeToString(code) : ""), value);
+        std::string name = ToText(code);
+        if (parameterCodeToString) name.append("|").append(parameterCodeToString(code));
+        named.Add(std::move(name), value);
     }
     return std::string(prefix) + DebugValue(named).ToString();
 }

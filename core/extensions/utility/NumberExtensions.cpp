@@ -1,8 +1,6 @@
 #include "core/extensions/utility/NumberExtensions.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "runtime/Errors.h"
 
@@ -15,8 +13,8 @@ int32_t IntegerExtension::Mod(int32_t x, int32_t m) {
 
 std::array<uint8_t, 3> IntegerExtension::SeparateDigits(uint8_t n) {
     std::array<uint8_t, 3> digits{};
-    std::ranges::transform(std::to_string(n), digits.begin(),
-                           [](char digit) { return static_cast<uint8_t>(digit - '0'); });
+    const size_t count = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+    for (size_t index = count; index-- > 0; n /= 10) digits[index] = n % 10;
     return digits;
 }
 

@@ -42,7 +42,9 @@ TEST(Utility, NumbersKeepToTheirRanges) {
     EXPECT_EQ(IntegerExtension::Mod(-1, 5), 4);
     EXPECT_EQ(IntegerExtension::Mod(INT_MIN, -1), 0);
     EXPECT_THROW(IntegerExtension::Mod(1, 0), DivideByZeroError);
-    EXPECT_EQ(IntegerExtension::SeparateDigits(42), (std::array<uint8_t, 3>{4, 2, 0}));
+    const std::pair<uint8_t, std::array<uint8_t, 3>> digits[] = {
+        {0, {0, 0, 0}}, {7, {7, 0, 0}}, {42, {4, 2, 0}}, {100, {1, 0, 0}}, {255, {2, 5, 5}}};
+    for (const auto& [number, separated] : digits) EXPECT_EQ(IntegerExtension::SeparateDigits(number), separated);
     EXPECT_EQ(GraphicExtension::ToRGBHex({2, 0.5F, -1, 0}), "#FF7F00");
     for (const auto& [angle, clamped] :
          {std::pair<float, float>{350, 350}, {300, 330}, {-10, 350}, {45, 30}, {-200, 30}}) {
