@@ -48,7 +48,7 @@ void DeclareOptions(CLI::App& command, Arguments& arguments) {
     command.add_option("--data-dir", arguments.DataFolder, "Keep saves and settings in this folder")->type_name("DIR");
     command.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
     command.add_option("--seed", arguments.Seed, "Seed the random draws")->type_name("N");
-    command.add_option("--scene", arguments.Launch.Scene, "Begin with this scene")
+    command.add_option("--scene", arguments.Launch.Scene, "Begin with this scene; BootScene, the default, is the game")
         ->type_name("NAME")
         ->check(CLI::IsMember(App::Launcher::SceneNames()));
     command.add_flag("--offline", arguments.Launch.Offline, "Behave as if there were no network");

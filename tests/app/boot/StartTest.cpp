@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -139,6 +140,14 @@ TEST_F(StartTest, EveryFirstSceneStartsWithoutAnError) {
         EXPECT_FALSE(ExitStatus()) << scene;
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << scene;
     }
+}
+
+TEST(Launcher, TheReadmesSceneOptionNamesEveryFirstScene) {
+    std::ifstream readme(std::filesystem::path(NUBREL_SOURCE_ASSETS).parent_path() / "README.md");
+    std::string row;
+    while (std::getline(readme, row) && !row.starts_with("| `--scene NAME` |")) {
+    }
+    for (const std::string& scene : App::Launcher::SceneNames()) EXPECT_THAT(row, HasSubstr("`" + scene + "`"));
 }
 
 TEST_F(StartTest, TheDeveloperScenesDrawFishCountDaysAndShowThePicker) {
