@@ -1,6 +1,7 @@
 #include "game/rod/IKExtensions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/extensions/async/TaskExt.h"
@@ -37,11 +38,11 @@ Task<> LerpChainRotationWeight(Ref<ChainConstraint> constraint, float t, float i
 }
 
 Task<> LerpChainRotationWeightWithDynamicTime(Ref<ChainConstraint> constraint, std::function<float()> getTime,
-                                              float init, float target) {
+                                              float init, float target, CancellationToken token) {
     float progress = 0;
-    while (progress < 1 && constraint) {
+    while (progress < 1 && constraint && !token.IsCancelled()) {
         const float time = getTime();
-        progress = time > 0 ? progress + FixedDeltaTime / time : 1;
+        progress = std::isfinite(time) && time > 0 ? progress + FixedDeltaTime / time : 1;
         constraint->SetChainRotationWeight(Blend(init, target, progress));
         co_await Extension::TaskExt::DelayFrame(1);
     }

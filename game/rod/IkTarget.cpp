@@ -60,11 +60,11 @@ Task<> IkTarget::SetWeightWithDynamicTime(std::function<float()> getTime, Cancel
     const std::function<float()> halfTime = [getTime] { return getTime() * 0.5F; };
     if (ShouldStop(token)) co_return;
 
-    co_await IKExtensions::LerpChainRotationWeightWithDynamicTime(_ikConstraint, halfTime, init, peak);
+    co_await IKExtensions::LerpChainRotationWeightWithDynamicTime(_ikConstraint, halfTime, init, peak, token);
     if (IsDestroyed()) co_return;
     Vibration::Vibrate(TugMilliseconds);
     if (token.IsCancelled()) co_return;
-    co_await IKExtensions::LerpChainRotationWeightWithDynamicTime(_ikConstraint, halfTime, peak, init);
+    co_await IKExtensions::LerpChainRotationWeightWithDynamicTime(_ikConstraint, halfTime, peak, init, token);
 }
 
 }  // namespace Game::Rod

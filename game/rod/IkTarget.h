@@ -26,7 +26,7 @@ public:
     Task<> BiteSequence(CancellationToken token);
 
     /// One swell of the rod's bend over a leg of the fish's run. `getTime` gives the leg's duration at every step.
-    /// The token is heeded only before each half.
+    /// Cancelling the token ends it where it is.
     Task<> SetWeightWithDynamicTime(std::function<float()> getTime, CancellationToken token);
 
 protected:

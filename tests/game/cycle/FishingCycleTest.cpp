@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "core/extensions/game/NubrelException.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Screen.h"
+#include "game/rod/IKExtensions.h"
 #include "game/surface/RadiusFishingAreaSpawner.h"
 #include "game/surface/TrajectoryFishingAreaSpawner.h"
 #include "storage/localsave/ISerialization.h"
@@ -102,6 +106,48 @@ TEST_P(EachMiniGameTest, ALostFishIsReportedAndTheLineComesBackEmpty) {
     Lines milestones = Milestones();
     EXPECT_EQ(std::erase(milestones, "CANCELED FISH RUNNING"), 1U);
     EXPECT_EQ(milestones, (Lines{"CAST", "FISH BITE", "START FISH RUNNING", "CANCELED BITING", "RELEASE"}));
+}
+
+TEST_F(FishingCycleTest, ARunWithAFishAtNoSpeedEndsWithTheLossAndLeavesTheRodAtRest) {
+    Open(MiniGame::Sticky);
+    HookAFish();
+    Step(30);
+    fish->SetSpeedMultiplier(0);
+    Step(30);
+    mediator->ExecByKey(Turn::Release);
+    Step(300);
+
+    ExpectAtRest();
+    EXPECT_EQ(Find<Engine::ChainConstraint>()->ChainRotationWeight(), 0);
+    EXPECT_THAT(Milestones(), testing::Contains("CANCELED FISH RUNNING"));
+}
+
+TEST_F(FishingCycleTest, ASwellOfTheBendThatCannotBeTimedEndsAtOnceAndACancelledOneWhereItIs) {
+    Open(MiniGame::Regular);
+    const auto chain = Find<Engine::ChainConstraint>();
+    const auto swell = [&](float time, CancellationToken token) {
+        const std::function<float()> getTime = [time] { return time; };
+        return Game::Rod::IKExtensions::LerpChainRotationWeightWithDynamicTime(chain, getTime, 0, 0.4F, token);
+    };
+    for (const float time :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 0.0F, -1.0F}) {
+        chain->SetChainRotationWeight(0);
+        const Task<> lerp = swell(time, {});
+        Step();
+        EXPECT_TRUE(lerp.IsDone()) << time;
+        EXPECT_FLOAT_EQ(chain->ChainRotationWeight(), 0.4F) << time;
+    }
+
+    chain->SetChainRotationWeight(0);
+    const CancellationSource source;
+    const Task<> lerp = swell(1, source.Token());
+    Step(10);
+    source.Cancel();
+    const float reached = chain->ChainRotationWeight();
+    Step();
+    EXPECT_TRUE(lerp.IsDone());
+    EXPECT_GT(reached, 0);
+    EXPECT_EQ(chain->ChainRotationWeight(), reached);
 }
 
 TEST_F(FishingCycleTest, ACastStraightAfterALossStillReachesTheWater) {
