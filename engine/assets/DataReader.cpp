@@ -1,5 +1,6 @@
 #include "engine/assets/DataReader.h"
 
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -29,13 +30,15 @@ AnyValue Create(const TypeInfo& type, const DataNode& where) {
     return type.Create();
 }
 
-void CheckRange(const DataNode& node, const RangeMark& range) {
-    for (const DataNode& item : node.items) CheckRange(item, range);
+void CheckRange(const DataNode& node, const MemberInfo& member, const RangeMark& range) {
+    for (const DataNode& item : node.items) CheckRange(item, member, range);
     if (node.kind != Kind::Scalar) return;
     // Compared as floats, so that a bound such as 0.1 admits itself however it was written.
     const float value = NumberText::ParseFloat(node.text);
     if (!(value >= static_cast<float>(range.Min) && value <= static_cast<float>(range.Max))) {
-        node.Fail(fmt::format("{} is outside {:g}..{:g}", node.text, range.Min, range.Max));
+        // A value given by position stands under the key of its list, which does not say which member it is.
+        const std::string named = node.key == member.Name ? node.text : member.Name + " " + node.text;
+        node.Fail(fmt::format("{} is outside {:g}..{:g}", named, range.Min, range.Max));
     }
 }
 
@@ -125,7 +128,7 @@ AnyValue DataReader::ReadCollection(const DataNode& node, const TypeInfo& type) 
 
 void DataReader::SetMember(const AnyValue& object, const MemberInfo& member, const DataNode& node) const {
     Blaming(node, [&] {
-        if (const auto* range = member.Attributes.Find<RangeMark>()) CheckRange(node, *range);
+        if (const auto* range = member.Attributes.Find<RangeMark>()) CheckRange(node, member, *range);
         void* address = object.AddressAs(*member.DeclaringType);
         // What the data leaves out of a record keeps the member's own default, not that of the record's type.
         if (member.Type().Kind == TypeKind::Class && node.kind != Kind::Scalar && member.CanGet()) {

@@ -21,8 +21,8 @@ void StickyFishingConfig::Describe(TypeTable<StickyFishingConfig>& type) {
     type.Field("minDamageMultiplier", &Self::_minDamageMultiplier).Range(0, 1);
     type.Field("damage", &Self::_damage);
     type.Field("maxFishHealth", &Self::_maxFishHealth);
-    type.Field("damagingSpeedMultiplier", &Self::_damagingSpeedMultiplier).Range(0.001, 2);
-    type.Field("regularSpeedMultiplier", &Self::_regularSpeedMultiplier).Range(0.001, 2);
+    type.Field("damagingSpeedMultiplier", &Self::_damagingSpeedMultiplier).Required().Range(0.001, 2);
+    type.Field("regularSpeedMultiplier", &Self::_regularSpeedMultiplier).Required().Range(0.001, 2);
     type.Field("distanceCoefficient", &Self::_distanceCoefficient);
     type.Field("updateInterval", &Self::_updateInterval);
     type.Field("timeToShowHint", &Self::_timeToShowHint);

@@ -4,7 +4,8 @@ namespace Game::Surface {
 
 void TrajectoryPoint::Describe(TypeTable<TrajectoryPoint>& type) {
     type.Field("Point", &TrajectoryPoint::Point).Required();
-    type.Field("FishSpeed", &TrajectoryPoint::FishSpeed);
+    // A fish at no speed would never reach the point.
+    type.Field("FishSpeed", &TrajectoryPoint::FishSpeed).Required().Range(0.001, 100);
 }
 
 void Trajectory::Describe(TypeTable<Trajectory>& type) {

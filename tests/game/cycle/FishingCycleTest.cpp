@@ -9,6 +9,7 @@
 
 #include "core/extensions/game/NubrelException.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/YamlAssets.h"
 #include "engine/scene/Screen.h"
 #include "game/rod/IKExtensions.h"
 #include "game/surface/RadiusFishingAreaSpawner.h"
@@ -148,6 +149,36 @@ TEST_F(FishingCycleTest, ASwellOfTheBendThatCannotBeTimedEndsAtOnceAndACancelled
     EXPECT_TRUE(lerp.IsDone());
     EXPECT_GT(reached, 0);
     EXPECT_EQ(chain->ChainRotationWeight(), reached);
+}
+
+TEST_F(FishingCycleTest, ContentWithAFishThatCannotMoveIsRefused) {
+    Open(MiniGame::Regular);
+    const struct {
+        bool isAsset;  // Else a template placed in the scene.
+        const char* yaml;
+        const char* message;
+    } cases[] = {
+        {false, "{components: {Trajectory: {Points: [[A, 1], [A, 0]]}}, children: [name: A]}",
+         "Placed.yaml:1: Points: FishSpeed 0 is outside 0.001..100"},
+        {false, "{components: {Trajectory: {Points: [[A, 1], [A]]}}, children: [name: A]}",
+         "Placed.yaml:1: Points: lacks the required field FishSpeed"},
+        {false, "components: {SurfaceSpawnPreset: {FishSpeed: -2}}",
+         "Placed.yaml:1: FishSpeed: -2 is outside 0.001..100"},
+        {true, "{asset: StickyFishingConfig, damagingSpeedMultiplier: 0, regularSpeedMultiplier: 1}",
+         "Sticky.yaml:1: damagingSpeedMultiplier: 0 is outside 0.001..2"},
+        {true, "{asset: StickyFishingConfig, damagingSpeedMultiplier: 1}",
+         "Sticky.yaml:1: lacks the required field regularSpeedMultiplier"},
+    };
+    for (const auto& [isAsset, yaml, message] : cases) {
+        const auto load = [&] {
+            if (isAsset) {
+                Engine::YamlAssets::Parse("Sticky.yaml", yaml);
+            } else {
+                Place(yaml);
+            }
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<Engine::AssetError>(message));
+    }
 }
 
 TEST_F(FishingCycleTest, ACastStraightAfterALossStillReachesTheWater) {

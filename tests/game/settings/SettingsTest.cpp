@@ -92,7 +92,9 @@ TEST_F(SettingsTest, RodSettingsThatCannotBePlayedGiveWayToTheDefaults) {
 }
 
 TEST_F(SettingsTest, TensionStagesStopAtTheLastLevelAndTheLastColour) {
+    const std::string speeds = "damagingSpeedMultiplier: 0.6, regularSpeedMultiplier: 1, ";
     const auto config = Parse<StickyFishingConfig>(
+        speeds +
         "stageColors: ['#FFFFFF', '#FFFF00', '#FF0000'], stageTimings: [{Timings: [1, 2]}, {Timings: [3, 4, 5, 6]}]");
     EXPECT_EQ(config->GetTensionStagesCount(0), 2);
     EXPECT_EQ(config->GetTensionStagesCount(7), 3);
@@ -101,7 +103,7 @@ TEST_F(SettingsTest, TensionStagesStopAtTheLastLevelAndTheLastColour) {
     EXPECT_EQ(config->GetTensionStage(9, 7).LineColor, Engine::Color::Parse("#FF0000"));
 
     for (const char* hollow : {"damage: 1", "stageTimings: [{Timings: [1]}]"}) {
-        EXPECT_THROW(Parse<StickyFishingConfig>(hollow)->GetTensionStage(0, 0), OutOfRangeError) << hollow;
+        EXPECT_THROW(Parse<StickyFishingConfig>(speeds + hollow)->GetTensionStage(0, 0), OutOfRangeError) << hollow;
     }
 }
 
