@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "core/extensions/types/StructRecord.h"
 #include "dataformat/registry/CreationRules.h"
 #include "dataformat/registry/Registry.h"
 
@@ -19,8 +22,9 @@ const DataTypes::BaseDataType& GetUntyped() {
 
 }  // namespace detail
 
-/// Lets `GetValue(const TypeInfo&)` serve these types, since a descriptor is not enough to make a codec from.
-/// Builds nothing yet. Declare a record, range or tuple that is held by `shared_ptr` as that pointer.
+/// Lets `GetValue(const TypeInfo&)` serve these types, since a descriptor is not enough to make a codec from. A record
+/// needs no declaring, as its table leaves the way to its data type on its descriptor.
+/// Builds nothing yet. Declare a range or tuple that is held by `shared_ptr` as that pointer.
 template <class... Types>
 void Declare() {
     const auto declare = [](const TypeInfo& type, detail::Getter getter) {
@@ -43,6 +47,19 @@ const DataTypes::BaseDataTypeOf<T>& GetValue() {
     }
     return static_cast<const DataTypes::BaseDataTypeOf<T>&>(*dataType);
 }
+
+namespace detail {
+
+/// A class record as typed values hold it, by `shared_ptr`; a struct record by value.
+template <class T>
+const DataTypes::BaseDataType& GetRecord() {
+    if constexpr (std::copyable<T>) {
+        if (TypeOf<T>().Attributes.template Find<Types::StructRecord>()) return GetValue<T>();
+    }
+    return GetValue<std::shared_ptr<T>>();
+}
+
+}  // namespace detail
 
 /// Makes and registers a new data type for T if that is a record, or a `shared_ptr` to one. Null otherwise.
 template <class T>

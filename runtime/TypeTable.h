@@ -221,10 +221,15 @@ public:
     }
 
 private:
+    /// A base may learn of each type that states it, through a `DescribeDerived(TypeTable<Derived>&, Base*)` declared
+    /// beside it. So a layer above can leave on a type's descriptor what only the C++ type can make.
     template <class Class>
     TypeTable& AddBase(bool isInterface) {
         const auto cast = [](void* derived) -> void* { return static_cast<Class*>(static_cast<T*>(derived)); };
         _info.Bases.push_back({&TypeOf<Class>(), cast, isInterface});
+        if constexpr (requires(TypeTable& table, Class* base) { DescribeDerived(table, base); }) {
+            DescribeDerived(*this, static_cast<Class*>(nullptr));
+        }
         return *this;
     }
 

@@ -20,7 +20,7 @@ bool TypedValuesEqual(const AnyValue& x, const AnyValue& y);
 }  // namespace detail
 
 /// A typed value: the names of the assembly and of the run-time type, then the value. A null one takes no bytes.
-/// The run-time type must be in an `Assembly` and known to `BaseLibrary` (see `Declare`).
+/// The run-time type must be in an `Assembly`, and be a record or known to `BaseLibrary` (see `Declare`).
 ///
 /// T is `AnyValue`, or a `shared_ptr` to an abstract record.
 template <class T>

@@ -162,6 +162,7 @@ const BaseDataType& GetValue(const TypeInfo& type) {
     const Entry& entry = EntryOf(type);
     if (const BaseDataType* registered = entry.Registered) return *registered;
     if (const detail::Getter declared = entry.Declared) return declared();
+    if (const auto* record = type.Attributes.Find<detail::RecordDataTypeGetter>()) return record->Get();
     if (const BaseDataType* handled = AskHandlers(type)) return *handled;
     ThrowNotDefined(type);
 }

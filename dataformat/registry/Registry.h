@@ -17,8 +17,8 @@ using TryCreateTypeHandler = const DataTypes::BaseDataType* (*)(const TypeInfo& 
 
 namespace BaseLibrary {
 
-/// The data type of a built-in type, of one that was added, declared or asked for by `GetValue<T>`, or of one that a
-/// handler serves. Fails with `InvalidOperationError` for any other.
+/// The data type of a built-in type, of one that was added, declared or asked for by `GetValue<T>`, of a record, or of
+/// one that a handler serves. Fails with `InvalidOperationError` for any other.
 const DataTypes::BaseDataType& GetValue(const TypeInfo& type);
 
 /// Registers a data type for its source type. One that it replaces stays alive for those that already use it.
@@ -38,6 +38,12 @@ const TypeInfo* TryGetRegisteredType(std::string_view oldTypeFullNameWithAssembl
 namespace detail {
 
 using Getter = const DataTypes::BaseDataType& (*)();
+
+/// What a record's table leaves on its descriptor (see dataformat/DataMember.h): the way to its data type, which this
+/// makes on first use as `GetValue<T>` does. So a typed value of a record can be read and written by descriptor alone.
+struct RecordDataTypeGetter {
+    Getter Get;
+};
 
 /// What the registry has for one type. Its address never changes, so typed lookups need no lock.
 struct Entry {

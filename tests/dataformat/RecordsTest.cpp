@@ -3,6 +3,29 @@
 #include "tests/dataformat/FormatTest.h"
 #include "tests/dataformat/SampleRecords.h"
 
+/// Records that only the test of typed values uses, so that nothing has stored or read them before.
+namespace Untouched {
+
+struct Creel : IBaseDTO {
+    uint8_t Fish = 0;
+
+    static void Describe(TypeTable<Creel>& type) { Samples::Members(type, 1, std::pair("Fish", &Creel::Fish)); }
+};
+
+struct Reel : Creel {
+    static void Describe(TypeTable<Reel>& type) { type.Base<Creel>(); }
+};
+
+struct Knot : IBaseDTO {
+    uint8_t Turns = 0;
+
+    static void Describe(TypeTable<Knot>& type) {
+        Samples::Members(type.With(Halvor::ByteParser::StructRecord{}), 1, std::pair("Turns", &Knot::Turns));
+    }
+};
+
+}  // namespace Untouched
+
 namespace Halvor::ByteParser::DataTypes {
 namespace {
 
@@ -231,6 +254,20 @@ TEST_F(TypedValues, CarryTheNameOfTheirRunTimeType) {
     ExpectStoredAs(AnyValue(), "");
     EXPECT_TRUE(Changed(AnyValue::From(7), AnyValue::From(8)));
     EXPECT_THROW(ToBytes(AnyValue::From(Point())), InvalidOperationError) << "it is in no assembly";
+}
+
+TEST_F(TypedValues, OfARecordThatNothingHasStoredOrReadYetAreFoundByTheNameOfItsType) {
+    using namespace Untouched;
+    Assembly::Named("T").Add<Creel, Reel, Knot>();
+    auto creel = New<Creel>();
+    creel->Fish = 3;
+    EXPECT_EQ(Hex(ToBytes(shared_ptr<IBaseDTO>(creel))), Names("T", "Untouched.Creel") + " 02 01 01 03");
+
+    const auto reel =
+        std::dynamic_pointer_cast<Reel>(Read<shared_ptr<IBaseDTO>>(Names("T", "Untouched.Reel") + " 02 01 01 05"));
+    ASSERT_TRUE(reel);
+    EXPECT_EQ(reel->Fish, 5);
+    EXPECT_EQ(Read<AnyValue>(Names("T", "Untouched.Knot") + " 07").As<Knot>().Turns, 7);
 }
 
 TEST_F(TypedValues, YieldOnlyAKnownTypeThatFits) {
