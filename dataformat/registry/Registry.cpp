@@ -81,7 +81,13 @@ const BaseDataType* AskHandlers(const TypeInfo& type) {
         const BaseDataType* dataType =
             Explained([&] { return handler(type); },
                       "TryCreateHandler - cannot instantiate dataType for type '{0}'.\r\nException - {1}", type.Name);
-        if (dataType) return dataType;
+        if (!dataType) continue;
+        if (dataType->GetSourceType() != type) {
+            InternalLog::Log().ByLevel(LogLevel::Warn, "BaseDataType({0}) doesn't match type({1}).\r\n",
+                                       dataType->GetSourceType().FullName, type.FullName);
+            throw InvalidCastError(dataType->Name() + " is no data type for " + type.FullName + ".");
+        }
+        return dataType;
     }
     return nullptr;
 }
@@ -140,11 +146,6 @@ const BaseDataType& detail::Resolve(const TypeInfo& type, const Rule& rule) {
 
     // Handlers come after every rule but the one for a value of any type.
     const BaseDataType* handled = !rule.Create || type.Kind == TypeKind::Any ? AskHandlers(type) : nullptr;
-    if (handled && handled->GetSourceType() != type) {
-        InternalLog::Log().ByLevel(LogLevel::Warn, "BaseDataType({0}) doesn't match type({1}).\r\n",
-                                   handled->GetSourceType().FullName, type.FullName);
-        throw InvalidCastError(handled->Name() + " is no data type for " + type.FullName + ".");
-    }
     if (handled) return *handled;
     if (!rule.Create) ThrowNotDefined(type);
     return Build(type, rule);

@@ -18,7 +18,8 @@ using TryCreateTypeHandler = const DataTypes::BaseDataType* (*)(const TypeInfo& 
 namespace BaseLibrary {
 
 /// The data type of a built-in type, of one that was added, declared or asked for by `GetValue<T>`, of a record, or of
-/// one that a handler serves. Fails with `InvalidOperationError` for any other.
+/// one that a handler serves. Fails with `InvalidOperationError` for any other, and with `InvalidCastError` when a
+/// handler answers with the data type of another type.
 const DataTypes::BaseDataType& GetValue(const TypeInfo& type);
 
 /// Registers a data type for its source type. One that it replaces stays alive for those that already use it.

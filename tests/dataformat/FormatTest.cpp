@@ -26,18 +26,21 @@ class FormatTest::Writer final : public Logger::ILogWriter {
 public:
     void LogDebug(std::string_view, Logger::LogArguments) override {}
     void LogInfo(std::string_view, Logger::LogArguments) override {}
-    void LogWarning(std::string_view, Logger::LogArguments) override {}
+    void LogWarning(std::string_view format, Logger::LogArguments args) override { Note(Warnings, format, args); }
     void LogFatal(std::string_view format, Logger::LogArguments args) override { LogError(format, args); }
-
-    void LogError(std::string_view format, Logger::LogArguments args) override {
-        fmt::dynamic_format_arg_store<fmt::format_context> texts;
-        for (const AnyValue& arg : args) texts.push_back(arg.ToString());
-        const std::lock_guard lock(Lock);
-        Errors.push_back(fmt::vformat(format, texts));
-    }
+    void LogError(std::string_view format, Logger::LogArguments args) override { Note(Errors, format, args); }
 
     std::mutex Lock;
     Texts Errors;
+    Texts Warnings;
+
+private:
+    void Note(Texts& lines, std::string_view format, Logger::LogArguments args) {
+        fmt::dynamic_format_arg_store<fmt::format_context> texts;
+        for (const AnyValue& arg : args) texts.push_back(arg.ToString());
+        const std::lock_guard lock(Lock);
+        lines.push_back(fmt::vformat(format, texts));
+    }
 };
 
 FormatTest::FormatTest() : _writer(std::make_shared<Writer>()) {
@@ -52,6 +55,11 @@ FormatTest::~FormatTest() {
 Texts FormatTest::TakeErrors() {
     const std::lock_guard lock(_writer->Lock);
     return std::exchange(_writer->Errors, {});
+}
+
+Texts FormatTest::TakeWarnings() {
+    const std::lock_guard lock(_writer->Lock);
+    return std::exchange(_writer->Warnings, {});
 }
 
 }  // namespace Halvor::ByteParser::DataTypes

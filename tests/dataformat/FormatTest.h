@@ -77,6 +77,7 @@ protected:
     ~FormatTest() override;
 
     Texts TakeErrors();
+    Texts TakeWarnings();
 
 private:
     class Writer;

@@ -125,7 +125,12 @@ TEST_F(Registry, AsksHandlersAtEveryLookup) {
     EXPECT_EQ(&GetValue<Letter<2>>(), &GetValue(TypeOf<Letter<2>>()));
     GetValue<Samples::Depth>();
     EXPECT_EQ(asked, 2);
-    EXPECT_THROW(GetValue<Letter<3>>(), InvalidCastError);
+    // By type and by descriptor alike, an answer for another type is refused.
+    for (const auto& lookUp : {+[] { GetValue<Letter<3>>(); }, +[] { GetValue(TypeOf<Letter<3>>()); }}) {
+        EXPECT_THROW(lookUp(), InvalidCastError);
+        EXPECT_THAT(TakeWarnings(), ElementsAre("BaseDataType(Halvor.ByteParser.DataTypes.Letter<2>) doesn't match "
+                                                "type(Halvor.ByteParser.DataTypes.Letter<3>).\r\n"));
+    }
     EXPECT_THROW(GetValue<char>(), InvalidOperationError);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("TryCreateHandler - cannot instantiate dataType for type 'Char'.\r\nException - No."));
