@@ -19,8 +19,6 @@ using Mediator::FishingActionTurn;
 using Scriptable::Element::FishSO;
 using Scriptable::Element::OneTypeFishQuestSO;
 
-constexpr uint8_t MostPieces = std::numeric_limits<uint8_t>::max();
-
 /// Adds, stopping at the largest value of the type.
 template <class T>
 void Increase(T& value, std::type_identity_t<T> amount) {
@@ -226,11 +224,15 @@ uint8_t PlayerData::GetLureCountByName(const std::string& lureName) const {
     return owned ? owned->Count : 0;
 }
 
+bool PlayerData::CanBuyLure(const Scriptable::Element::LureSO& lure) const {
+    return _data->Money >= lure.CostPerPiece && GetLureCountByName(lure.FileName) < MostPieces;
+}
+
 Task<bool> PlayerData::BuyLure(Lure lure) {
     if (!lure) throw ArgumentNullError("lure");
+    if (!CanBuyLure(*lure)) co_return false;
     const std::string& name = lure->FileName;
     const uint8_t before = GetLureCountByName(name);
-    if (_data->Money < lure->CostPerPiece || before == MostPieces) co_return false;
 
     _data->Money -= lure->CostPerPiece;
     _data->AllLures[name] = New<LureSaveData>(name, static_cast<uint8_t>(before + 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,6 +47,9 @@ public:
     };
 
     static constexpr const char* Filename = "PlayerSaveData";
+
+    /// The most pieces of one lure that the player can hold.
+    static constexpr uint8_t MostPieces = std::numeric_limits<uint8_t>::max();
 
     PlayerData(std::shared_ptr<LocationData> locationData, Ref<Extension::AppLifetimeDisposer> disposer,
                std::shared_ptr<LureData> lureData, std::shared_ptr<FishData> fishData,
@@ -113,7 +117,10 @@ public:
     std::pair<Data::Save::LureSaveData, Lure> GetAppliedLures() const;
     uint8_t GetLureCountByName(const std::string& lureName) const;
 
-    /// Buys one piece. False, and nothing changes, without the money or at 255 pieces.
+    /// Whether the player has the money for a piece and room for it.
+    bool CanBuyLure(const Scriptable::Element::LureSO& lure) const;
+
+    /// Buys one piece. False, and nothing changes, when `CanBuyLure` is false.
     Task<bool> BuyLure(Lure lure);
 
     /// Picks a lure. False when the player has never owned it.

@@ -1,8 +1,9 @@
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/ioc/SceneContext.h"
 #include "engine/assets/Resources.h"
@@ -119,6 +120,30 @@ TEST_F(PopupTest, TheShopNeverOverspendsAndShowsAPurchaseThatCouldNotBeSaved) {
     EXPECT_TRUE(Reads(Find(card, "Count"), "2"));
     EXPECT_EQ(Buttons(card), std::vector{Find(card, "Use")});
     MendSaving();
+}
+
+TEST_F(PopupTest, AFullStockOfALureCannotBeAddedToAndTheShopSaysWhy) {
+    const auto lure = Engine::Resources::Load<Scriptable::Element::LureSO>("DataObjects/Elements/Lure/CrabJig");
+    Progress().SetMoney(Service::PlayerData::MostPieces * lure->CostPerPiece);
+    std::optional<Task<bool>> bought;
+    for (int piece = 1; piece < Service::PlayerData::MostPieces; ++piece) bought = Progress().BuyLure(lure);
+    while (!bought->IsDone()) run.seat.Wait(1);
+    Progress().SetMoney(10 * lure->CostPerPiece);
+    const Widget card = Find(Open(HudMedScope::LureShop, "ShopView"), "Crab Jig");
+    ASSERT_TRUE(Reads(Find(card, "Count"), "254"));
+
+    // Two taps within a frame: the second comes before the first purchase has been saved and shown.
+    const Engine::Vector2 buy = CenterOf(Find(card, "Buy"));
+    for (int tap = 0; tap < 2; ++tap) {
+        run.host.Pointers().Press(0, buy);
+        run.host.Pointers().Release(0, buy);
+    }
+    run.seat.Wait(Settled);
+    EXPECT_TRUE(Reads(Find(card, "Count"), "255"));
+    EXPECT_EQ(Progress().Money(), 9 * lure->CostPerPiece);
+    EXPECT_EQ(Buttons(card), std::vector{Find(card, "Use")});
+    EXPECT_THAT(log.Lines(), testing::Contains("No room for more Crab Jig: 255 pieces is the most"));
+    EXPECT_THAT(log.Lines(), testing::Not(testing::Contains("Not enough money")));
 }
 
 TEST_F(PopupTest, ALocationOpensAtItsThresholdAndAFailedPickBringsTheDisplayBack) {

@@ -24,12 +24,14 @@ public:
     Event<Lure> OnUseClick;
     Event<Lure> OnBuyClick;
 
+    const Lure& LureData() const { return _data; }
     const std::string& LureFileName() const { return _data->FileName; }
 
     /// The pieces owned. Without any, the lure cannot be used.
     void SetPlayerCount(uint8_t count);
     void SetInUse(bool inUse);
-    void SetCanBuyIt(uint32_t playerMoney) { _buyBtn->SetInteractable(playerMoney >= _data->CostPerPiece); }
+    /// Whether the player has the money for a piece and room for it.
+    void SetCanBuyIt(bool canBuy) { _buyBtn->SetInteractable(canBuy); }
 
 protected:
     void OnCreate() override;

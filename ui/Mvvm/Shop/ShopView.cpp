@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace UI::Mvvm::Shop {
 
 using Mediator::HudMedScope;
@@ -46,7 +48,7 @@ void ShopView::RefreshCards() {
     for (const auto& [name, card] : _cards) {
         card->SetPlayerCount(player.GetLureCountByName(name));
         card->SetInUse(picked && picked->FileName == name);
-        card->SetCanBuyIt(player.Money());
+        card->SetCanBuyIt(player.CanBuyLure(*card->LureData()));
     }
 }
 
@@ -57,7 +59,14 @@ AsyncHandler ShopView::Show() {
 
 // A press on a shop that is closing would spend money after the player has left it.
 void ShopView::OnBuyClick(Card::Lure lureData) {
-    if (AwaitsChoice()) Settle(TVModel()->BuyLure(std::move(lureData)), "Not enough money");
+    if (!AwaitsChoice()) return;
+    // The purchase decides before it first waits, so the cause read now is the one it meets.
+    const Service::PlayerData& player = *TVModel()->Player;
+    std::string refusal = player.GetLureCountByName(lureData->FileName) == Service::PlayerData::MostPieces
+                              ? fmt::format("No room for more {}: {} pieces is the most", lureData->DisplayName,
+                                            Service::PlayerData::MostPieces)
+                              : "Not enough money";
+    Settle(TVModel()->BuyLure(std::move(lureData)), std::move(refusal));
 }
 
 void ShopView::OnUseClick(Card::Lure lureData) {
