@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/GameTypes.h"
 #include "tests/game/progress/ProgressTest.h"
 
 namespace {
@@ -84,6 +85,32 @@ TEST_F(ContentTest, TheFirstLureAndHawaiiComeWhenTheyShouldWhateverBites) {
     for (const char* alwaysLanded : {"", "Sardine", "Swordfish"}) {
         EXPECT_THAT(CatchesUntilHawaii(alwaysLanded), testing::AllOf(testing::Ge(12U), testing::Le(20U)))
             << alwaysLanded;
+    }
+}
+
+class LureFileTest : public EngineTest {
+protected:
+    LureFileTest() { RegisterGameTypes(); }
+};
+
+// A card in the shop and the lure line of the display show the target fish, so a lure must name one.
+TEST_F(LureFileTest, ALureWithoutATargetFishIsRefusedNamingItsFileAndTheField) {
+    const struct {
+        const char* targetFish;
+        const char* message;
+    } cases[] = {
+        {"", "Lure/Bare.yaml:1: lacks the required field TargetFish"},
+        {"TargetFish: ~", "Lure/Bare.yaml:4: TargetFish: lacks the required field Fish"},
+        {"TargetFish: {CatchBonus: 85}", "Lure/Bare.yaml:4: TargetFish: lacks the required field Fish"},
+        {"TargetFish: {Fish: ~, CatchBonus: 85}", "Lure/Bare.yaml:4: TargetFish: lacks the required field Fish"},
+    };
+    for (const auto& [targetFish, message] : cases) {
+        extraAssets.Write("DataObjects/Elements/Lure/Bare.yaml",
+                          std::string("asset: LureSO\nDisplayName: Bare\nCostPerPiece: 5\n") + targetFish);
+        Restart();
+        EXPECT_THAT([] { Engine::Resources::Load<LureSO>("DataObjects/Elements/Lure/Bare"); },
+                    testing::ThrowsMessage<Engine::AssetError>(testing::HasSubstr(message)))
+            << targetFish;
     }
 }
 
