@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/audio/AudioClip.h"
 #include "runtime/EngineLog.h"
@@ -19,9 +20,15 @@ constexpr int ChannelCount = 32;
 
 AudioDevice* openDevice = nullptr;
 
+// Where there is no sound card, SDL's ALSA driver meets a failure at each device name that it tries, and the ALSA
+// library prints every one of them on stderr. What matters of them is in SDL's error, which the warning below gives.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 }  // namespace
 
 AudioDevice::AudioDevice() : _lastVoiceOfChannel(ChannelCount) {
+    snd_lib_error_set_handler(&IgnoreAlsaError);
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, SpeakerCount, BufferFrames) != 0) {
         EngineLog::Warning(std::string("No sound device, playing on in silence: ") + SDL_GetError());

@@ -17,7 +17,8 @@ public:
     /// Names one playing of a clip. 0 names none.
     using VoiceId = uint64_t;
 
-    /// Opens the default device, or logs a warning and stays closed. One exists at a time.
+    /// Opens the default device, or logs a warning and stays closed. One exists at a time. The ALSA library's own
+    /// messages are kept off the terminal from then on.
     AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
