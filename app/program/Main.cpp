@@ -55,13 +55,15 @@ void DeclareOptions(CLI::App& command, Arguments& arguments) {
     command.set_version_flag("--version", fmt::format("{} {}", Application::ProductName, Application::Version));
 }
 
-int Play(Arguments arguments) {
+int Play(Arguments arguments, std::optional<EngineLog::FileCopy>& logFile) {
     // A developer scene must never touch the player's saves by accident.
     std::optional<App::Folders::Scratch> scratch;
     if (arguments.DataFolder.empty()) {
         const bool isGame = arguments.Launch.Scene == Data::Game::Constant::Scenes::BootScene;
         arguments.DataFolder = isGame ? App::Folders::UserData() : scratch.emplace().Path();
     }
+    // For a report from a player whose game was started without a terminal. A throwaway folder would not keep it.
+    if (!scratch) logFile.emplace(arguments.DataFolder / "nubrel.log", arguments.DataFolder / "nubrel.previous.log");
 
     const std::filesystem::path assets = App::Folders::Assets();
     arguments.Window.IconFile = assets / "Pictures/AppIcon.svg";
@@ -84,12 +86,13 @@ int main(int argc, char** argv) {
     ProcessMemory::UseFewHeaps();
     // From the first moment, so that a signal while the program starts also takes the orderly exit.
     Engine::StopSignals::Catch();
+    std::optional<EngineLog::FileCopy> logFile;  // Outlives the failure that may end the run, which it keeps too.
     try {
         Arguments arguments;
         CLI::App command(std::string(Application::ProductName) + ", a casual fishing game.", "nubrel");
         DeclareOptions(command, arguments);
         CLI11_PARSE(command, argc, argv);
-        return Play(arguments);
+        return Play(arguments, logFile);
     } catch (...) {
         EngineLog::Exception(std::current_exception());
         return EXIT_FAILURE;
