@@ -1,6 +1,13 @@
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include <gmock/gmock.h>
+
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "game/mediators/HudMediator.h"
 #include "tests/app/LaunchTest.h"
 
 namespace {
@@ -95,6 +102,65 @@ TEST_F(TuningPanelTest, APanelClosedDuringItsSaveStaysClosedAndAnExitThenIsClean
     Tap("TuningButton");
     tapWithinFrame("Apply");
     host.reset();
+}
+
+class TuningButtonTest : public LaunchTest {
+protected:
+    TuningButtonTest() { dataFolder.Write("remote-config.json", R"({"RuntimeDebugUI": true})"); }
+
+    /// The enabled controls that the tuning button lies over, by name.
+    static std::vector<std::string> CoveredControls() {
+        const Engine::SceneObject& button = Find("TuningButton");
+        const Engine::Rect covering = button.GetComponent<Engine::RectTransform>()->ScreenRect();
+        std::vector<std::string> covered;
+        for (const Ref<Engine::Selectable>& control : Engine::World::Current().FindAll<Engine::Selectable>()) {
+            const Engine::SceneObject& object = control->GetSceneObject();
+            if (&object == &button || !control->IsRunning() || !control->Interactable()) continue;
+            const Engine::Rect rect = object.GetComponent<Engine::RectTransform>()->ScreenRect();
+            const bool overlaps = rect.Min.x < covering.Max.x && covering.Min.x < rect.Max.x &&
+                                  rect.Min.y < covering.Max.y && covering.Min.y < rect.Max.y;
+            if (overlaps) covered.push_back(object.Name);
+        }
+        return covered;
+    }
+};
+
+// The tuning screen lies over every other, so its button must find room beside the controls of the heads-up display
+// (with the help button of category A), of the open panel, of the shop and of the picker, on any shape of window.
+TEST_F(TuningButtonTest, CoversNoControlOfTheDisplayThePanelTheShopOrThePickerInEitherCategory) {
+    const Engine::Vector2 sizes[] = {{540, 960}, {540, 1200}, {600, 800}, {960, 540}};
+    for (const auto category : {Extension::ABTestCategory::A, Extension::ABTestCategory::B}) {
+        SCOPED_TRACE(ToText(category));
+        Launch({.Category = category});
+        ASSERT_TRUE(EnterLocation());
+        Step(30);
+        Tap("Start");
+        Step(30);
+        if (category == Extension::ABTestCategory::A) {
+            ASSERT_TRUE(Find("HelpButton").ActiveInHierarchy());
+        }
+
+        const auto expectClear = [&](const char* state) {
+            for (const Engine::Vector2 size : sizes) {
+                Engine::Application::Current().ScreenSize = size;
+                EXPECT_THAT(CoveredControls(), testing::IsEmpty()) << state << " at " << size.x << "x" << size.y;
+            }
+            Engine::Application::Current().ScreenSize = {540, 960};
+        };
+        expectClear("the display");
+        Tap("TuningButton");
+        ASSERT_TRUE(Find("Rows").ActiveInHierarchy());
+        expectClear("the open panel");
+        Tap("TuningButton");
+        // Each is checked whole, whether or not the other lies over it.
+        for (const auto& [key, screen] : {std::pair{Mediator::HudMedScope::LureShop, "ShopView"},
+                                          {Mediator::HudMedScope::Locations, "FishLocationView"}}) {
+            Resolve<Mediator::HudMediator>()->ExecByKey(key);
+            Step(30);
+            ASSERT_TRUE(Find(screen).ActiveInHierarchy()) << screen;
+        }
+        expectClear("the shop and the picker");
+    }
 }
 
 }  // namespace
