@@ -2,24 +2,55 @@
 
 #include <array>
 #include <cstddef>
+#include <set>
+#include <string>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/platform/DisplayError.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
+namespace {
+
+/// The paths of the shared libraries that the process has loaded.
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> paths;
+    const auto add = [](dl_phdr_info* library, size_t, void* found) {
+        if (*library->dlpi_name) static_cast<std::set<std::string>*>(found)->emplace(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(add, &paths);
+    return paths;
+}
+
+/// Keeps each library loaded since `before` loaded until the process ends. The GL driver unloads itself when its
+/// last display is terminated, and what it keeps for good would then be memory that nothing refers to.
+void KeepLoaded(const std::set<std::string>& before) {
+    for (const std::string& path : LoadedLibraries()) {
+        if (!before.contains(path)) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
 
 class OffscreenDisplay::Context {
 public:
-    Context() : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
-        // The display is never terminated: that would unload the driver, whose caches then look like leaks.
+    Context() {
+        const std::set<std::string> loaded = LoadedLibraries();
+        _display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         constexpr std::array<EGLint, 3> Attributes{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-        if (eglInitialize(_display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
-            _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Attributes.data());
+        if (eglInitialize(_display, nullptr, nullptr)) {
+            KeepLoaded(loaded);
+            if (eglBindAPI(EGL_OPENGL_ES_API)) {
+                _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Attributes.data());
+            }
         }
         if (_context == EGL_NO_CONTEXT || !eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context)) {
+            Close();
             throw DisplayError("OpenGL ES 3 is not available for offscreen drawing.");
         }
     }
@@ -27,13 +58,19 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    ~Context() {
-        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(_display, _context);
-    }
+    ~Context() { Close(); }
 
 private:
-    EGLDisplay _display;
+    /// Ends the context and the driver's threads: left to run until the process exits, some thirty of them would
+    /// still be there while the C library and the leak check wind the process up.
+    void Close() {
+        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (_context != EGL_NO_CONTEXT) eglDestroyContext(_display, _context);
+        eglTerminate(_display);
+        eglReleaseThread();
+    }
+
+    EGLDisplay _display = EGL_NO_DISPLAY;
     EGLContext _context = EGL_NO_CONTEXT;
 };
 
