@@ -9,7 +9,7 @@
 namespace Sdk {
 
 /// Attribution without a server: it is ready at once and never hears of a conversion. It journals every event, started
-/// or not, since at exit the last one may come after the stop.
+/// or not, as a library that holds events back until its start would send them all in the end.
 class LocalAttribution final : public IAttribution {
 public:
     explicit LocalAttribution(EventJournal journal) : _journal(std::move(journal)) {}
