@@ -8,6 +8,11 @@
 namespace Files {
 namespace {
 
+/// The folder that holds `path`, which is "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
 void Discard(IFileSystem& fileSystem, const std::filesystem::path& draft) {
     try {
         fileSystem.Remove(draft);
@@ -19,13 +24,13 @@ void Discard(IFileSystem& fileSystem, const std::filesystem::path& draft) {
 }  // namespace
 
 void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::span<const uint8_t> bytes) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path folder = FolderOf(file);
     // native() is a reference; g++ 12 at -O3 takes prefixing a temporary string for an overlapping copy.
     const std::filesystem::path draft = folder / ("." + file.filename().native() + ".tmp");
 
     // A new folder would be lost with the power until the folder that holds it is synced.
     for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) {
-        fileSystem.Sync(created.has_parent_path() ? created.parent_path() : ".");
+        fileSystem.Sync(FolderOf(created));
     }
     try {
         fileSystem.Write(draft, bytes);
