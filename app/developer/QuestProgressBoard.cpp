@@ -15,7 +15,7 @@ void QuestProgressBoard::Describe(TypeTable<QuestProgressBoard>& type) {
 }
 
 void QuestProgressBoard::OnUpdate() {
-    const std::shared_ptr<Service::PlayerData>& player = _quests->Player();
+    const std::shared_ptr<Service::PlayerData> player = _quests->Player();
     if (!player) {
         _fish->SetEnabled(false);
         return;
@@ -23,10 +23,9 @@ void QuestProgressBoard::OnUpdate() {
 
     const Data::Save::QuestProgressSaveData& progress = player->QuestProgress();
     const Service::PlayerData::Quest& quest = player->CurrQuest;
-    const bool shown = quest && quest->FileName == progress.QuestName && progress.IsActive();
     std::string text = "<b>Location</b>  " +
                        Tamsk::Extensions::StringExtension::CamelCaseToSpace(player->FishingLocationName()) + "\n";
-    if (shown) {
+    if (_quests->IsQuestAccepted()) {
         text += "<b>Quest</b>  " + quest->DisplayName + "\n";
         text += fmt::format("<b>Caught</b>  {0} / {1} {2}\n", progress.CatchProgress, progress.CatchRequirement,
                             quest->RequiredFish->DisplayName);

@@ -69,15 +69,19 @@ AsyncHandler RuntimeQuestTests::CompleteQuest() {
     EngineLog::Info(fmt::format("Paid {0} experience and {1} money", reward.Experience, reward.Money));
 }
 
+bool RuntimeQuestTests::IsQuestAccepted() const {
+    if (!_ready) return false;
+    const Data::Save::QuestProgressSaveData& progress = _player->QuestProgress();
+    // After Get Next Quest the resolved quest is the next one, whose fish would not count.
+    return _player->CurrQuest && progress.IsActive() && _player->CurrQuest->FileName == progress.QuestName;
+}
+
 bool RuntimeQuestTests::HasQuest() const {
     if (!_ready) {
         EngineLog::Warning("The player's progress is still loading.");
         return false;
     }
-    const Data::Save::QuestProgressSaveData& progress = _player->QuestProgress();
-    // After Get Next Quest the resolved quest is the next one, whose fish would not count.
-    const bool accepted =
-        _player->CurrQuest && progress.IsActive() && _player->CurrQuest->FileName == progress.QuestName;
+    const bool accepted = IsQuestAccepted();
     if (!accepted) EngineLog::Warning("No quest is accepted: press Accept Quest first.");
     return accepted;
 }

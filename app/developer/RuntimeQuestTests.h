@@ -16,7 +16,10 @@ public:
     static void Describe(TypeTable<RuntimeQuestTests>& type);
 
     /// Null until the player's progress has loaded.
-    const std::shared_ptr<Service::PlayerData>& Player() const { return _ready ? _player : _none; }
+    std::shared_ptr<Service::PlayerData> Player() const { return _ready ? _player : nullptr; }
+
+    /// Whether the resolved quest is the one accepted, so that the operations on it may run.
+    bool IsQuestAccepted() const;
 
     /// Resolves the quest that follows the one last accepted here.
     AsyncHandler GetNextQuest();
@@ -34,7 +37,6 @@ private:
     bool HasQuest() const;
 
     std::shared_ptr<Service::PlayerData> _player;
-    std::shared_ptr<Service::PlayerData> _none;
     bool _ready = false;
 };
 
