@@ -225,7 +225,7 @@ uint8_t PlayerData::GetLureCountByName(const std::string& lureName) const {
 }
 
 bool PlayerData::CanBuyLure(const Scriptable::Element::LureSO& lure) const {
-    return _data->Money >= lure.CostPerPiece && GetLureCountByName(lure.FileName) < MostPieces;
+    return _data->Money >= lure.CostPerPiece && !HoldsMostPieces(lure.FileName);
 }
 
 Task<bool> PlayerData::BuyLure(Lure lure) {

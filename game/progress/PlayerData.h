@@ -117,6 +117,9 @@ public:
     std::pair<Data::Save::LureSaveData, Lure> GetAppliedLures() const;
     uint8_t GetLureCountByName(const std::string& lureName) const;
 
+    /// Whether the player holds as many pieces of the lure as there can be.
+    bool HoldsMostPieces(const std::string& lureName) const { return GetLureCountByName(lureName) == MostPieces; }
+
     /// Whether the player has the money for a piece and room for it.
     bool CanBuyLure(const Scriptable::Element::LureSO& lure) const;
 

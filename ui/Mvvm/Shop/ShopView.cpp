@@ -62,7 +62,7 @@ void ShopView::OnBuyClick(Card::Lure lureData) {
     if (!AwaitsChoice()) return;
     // The purchase decides before it first waits, so the cause read now is the one it meets.
     const Service::PlayerData& player = *TVModel()->Player;
-    std::string refusal = player.GetLureCountByName(lureData->FileName) == Service::PlayerData::MostPieces
+    std::string refusal = player.HoldsMostPieces(lureData->FileName)
                               ? fmt::format("No room for more {}: {} pieces is the most", lureData->DisplayName,
                                             Service::PlayerData::MostPieces)
                               : "Not enough money";
