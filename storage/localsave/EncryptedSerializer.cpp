@@ -20,6 +20,10 @@ void EncryptedSerializer::RemoveFile(const std::string& filename) {
     _rwService->RemoveFile(filename);
 }
 
+bool EncryptedSerializer::IsUnreadable(const std::string& filename) {
+    return _rwService->IsUnreadable(filename);
+}
+
 Task<> EncryptedSerializer::SaveAsync(Files::Bytes record, std::string filename) {
     return _rwService->WriteInTurnAsync(Cipher::AES_Encrypt(record, _key, _salt).Result(), std::move(filename));
 }

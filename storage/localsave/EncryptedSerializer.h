@@ -18,6 +18,7 @@ public:
     static void Describe(TypeTable<EncryptedSerializer>& type);
 
     void RemoveFile(const std::string& filename = Util::DirUtil::DefaultFile) override;
+    bool IsUnreadable(const std::string& filename) override;
 
 private:
     Task<> SaveAsync(Files::Bytes record, std::string filename) override;

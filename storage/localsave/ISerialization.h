@@ -27,7 +27,8 @@ public:
         co_await SaveAsync(ByteParser::DataTypes::DataTypeExt::ToBytes(data), std::move(filename));
     }
 
-    /// The stored record, or a new one when the file is missing or unreadable. Never fails and never gives null.
+    /// The stored record, or a new one when the file is missing or unreadable (see `IsUnreadable`). Never fails and
+    /// never gives null.
     template <class T>
     Task<std::shared_ptr<T>> DeserializeAsync(std::string filename = Util::DirUtil::DefaultFile) {
         std::shared_ptr<T> record;
@@ -45,6 +46,10 @@ public:
 
     /// Deletes the file now, if it exists. Saves requested earlier do not bring it back.
     virtual void RemoveFile(const std::string& filename) = 0;
+
+    /// Whether the file was there at its last load but the disk failed to read it, so that the load gave a new record
+    /// while the stored one may be good. Saves of it fail until a load reads it.
+    virtual bool IsUnreadable(const std::string& filename) = 0;
 
 protected:
     /// Takes the bytes of a record, and throws when they are none.

@@ -14,6 +14,10 @@ void PlainSerializer::RemoveFile(const std::string& filename) {
     _rwService->RemoveFile(filename);
 }
 
+bool PlainSerializer::IsUnreadable(const std::string& filename) {
+    return _rwService->IsUnreadable(filename);
+}
+
 Task<> PlainSerializer::SaveAsync(Files::Bytes record, std::string filename) {
     return _rwService->WriteInTurnAsync(std::move(record), std::move(filename));
 }

@@ -16,6 +16,7 @@ public:
     static void Describe(TypeTable<PlainSerializer>& type);
 
     void RemoveFile(const std::string& filename = Util::DirUtil::DefaultFile) override;
+    bool IsUnreadable(const std::string& filename) override;
 
 private:
     Task<> SaveAsync(Files::Bytes record, std::string filename) override;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "runtime/EngineLog.h"
+#include "runtime/Errors.h"
 #include "runtime/Scheduler.h"
 #include "storage/localsave/LocalSavesException.h"
 
@@ -29,13 +32,28 @@ void RefuseIfOutside(const std::string& folder) {
     }
 }
 
-/// Keeps the file at `path` as "<path>.damaged", if it can. The copy is only there for someone to look into the damage,
-/// so when it cannot be made the save that replaces the file goes ahead without it.
-void KeepDamaged(IFileSystem& fileSystem, const std::string& path) {
+/// Keeps the file at `path` as "<path>.damaged", and says whether it could. The copy is only there for someone to look
+/// into the damage, so when it cannot be made the save that replaces the file goes ahead without it. Only the first
+/// failure is logged, as `logged` keeps.
+bool KeepDamaged(IFileSystem& fileSystem, const std::string& path, bool& logged) {
     try {
         fileSystem.Duplicate(path, path + ".damaged");
+        return true;
     } catch (const IoError& failure) {
-        EngineLog::Warning("Replacing the unreadable " + path + " without keeping it: " + failure.what());
+        if (!std::exchange(logged, true)) {
+            EngineLog::Warning("Replacing the unreadable " + path + " without keeping it: " + failure.what());
+        }
+        return false;
+    }
+}
+
+bool IsMissing(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const LocalSavesException& missing) {
+        return missing.Code() == LocalSavesExceptionsCode::FileIsNotExists;
+    } catch (...) {
+        return false;
     }
 }
 
@@ -43,7 +61,41 @@ void KeepDamaged(IFileSystem& fileSystem, const std::string& path) {
 
 struct RwFileService::FileState {
     std::atomic<bool> removed = false;
+    /// Bytes were read that could not be decoded, and neither has a copy of them been kept nor a save replaced them.
     std::atomic<bool> damaged = false;
+    /// The members from here on are read and written under the disk lock.
+    bool copyFailureLogged = false;
+    /// Why the file could not be read at its last load, or empty. While it is set, a save of the file fails rather than
+    /// replace what may be a good file, unless a wipe since `wipesBeforeUnread` has taken it.
+    std::string unreadable;
+    size_t wipesBeforeUnread = 0;
+
+    bool IsUnreadable(const std::string& path) const {
+        return !unreadable.empty() && !WipedSince(wipesBeforeUnread, path);
+    }
+
+    /// These three are for the main thread, which a load resumes on.
+    void NoteRead() {
+        const std::lock_guard lock(DiskLock());
+        unreadable.clear();
+    }
+
+    void NoteDamaged() {
+        const std::lock_guard lock(DiskLock());
+        damaged = true;
+        copyFailureLogged = false;
+    }
+
+    /// Logs only the first of the failures in a row, since the file stays as it is and so does what it costs.
+    void NoteUnreadable(const std::string& path, const std::exception_ptr& failure, size_t wipesBefore) {
+        const std::lock_guard lock(DiskLock());
+        const bool known = !unreadable.empty();
+        unreadable = ErrorText(failure);
+        wipesBeforeUnread = wipesBefore;
+        if (known) return;
+        EngineLog::Warning("Keeping " + path + " as it is, since it could not be read: " + unreadable +
+                           ". Saves of it fail until it can be read.");
+    }
 };
 
 RwFileService::RwFileService(std::string baseDir, std::string saveDir, std::shared_ptr<IFileSystem> fileSystem)
@@ -88,6 +140,13 @@ Task<> RwFileService::ReadInTurnAsync(std::string filename, Decoder decode) {
         return DecodeAsync(std::move(path), decode);
     };
     co_await _fileProcessQueue->EnqueueInTurnAsync(read, PathOf(filename));
+}
+
+bool RwFileService::IsUnreadable(const std::string& filename) {
+    const std::string filepath = PathOf(filename);
+    const std::lock_guard lock(DiskLock());
+    const auto found = _states.find(filepath);
+    return found != _states.end() && found->second->IsUnreadable(filepath);
 }
 
 void RwFileService::RemoveFile(const std::string& filename) {
@@ -135,24 +194,34 @@ Task<> RwFileService::DirectWriteAsync(Files::Bytes bytesToWrite, std::string sa
                         state = std::move(state), wipesBefore] {
         const std::lock_guard lock(DiskLock());
         if (state->removed || WipedSince(wipesBefore, path)) return;
-        if (state->damaged) {
-            KeepDamaged(*fileSystem, path);
-            state->damaged = false;
+        if (state->IsUnreadable(path)) {
+            throw IoError("Not saving over " + path + ", which could not be read: " + state->unreadable);
         }
+        // Tried at each save until it is made, or until a save has replaced the damaged bytes.
+        if (state->damaged && KeepDamaged(*fileSystem, path, state->copyFailureLogged)) state->damaged = false;
         Files::Replace(*fileSystem, path, bytes);
+        state->damaged = false;
     });
 }
 
 Task<> RwFileService::DecodeAsync(std::string filepath, Decoder decode) {
     const std::shared_ptr<FileState> state = StateOf(filepath);
+    // Taken before the read, so that a wipe while it runs still counts as having taken the file.
+    const size_t wipesBefore = WipedFolders();
+    bool read = false;
     try {
         const Files::Bytes bytes = co_await DirectReadAsync(filepath);
+        read = true;
+        state->NoteRead();
         decode(bytes);
-    } catch (const LocalSavesException& failure) {
-        if (failure.Code() != LocalSavesExceptionsCode::FileIsNotExists) state->damaged = true;
-        throw;
     } catch (...) {
-        state->damaged = true;
+        if (read) {
+            state->NoteDamaged();
+        } else if (IsMissing(std::current_exception())) {
+            state->NoteRead();  // Nothing is left there for a save to lose.
+        } else {
+            state->NoteUnreadable(filepath, std::current_exception(), wipesBefore);
+        }
         throw;
     }
 }

@@ -44,9 +44,16 @@ public:
     /// As `WriteAsync`, but waits for the file's pending requests.
     Task<> WriteInTurnAsync(Files::Bytes bytesToWrite, std::string filename);
 
-    /// Waits for the file's pending requests, then hands its content to `decode`. If the file exists but the read or
-    /// `decode` fails, the next write keeps it as "<name>.damaged" where it can, and logs a warning where it cannot.
+    /// Waits for the file's pending requests, then hands its content to `decode`. When `decode` fails, the next write
+    /// keeps the file as "<name>.damaged" where it can, and logs a warning where it cannot; each later write tries
+    /// again, until the copy is made or a write has replaced the file. When the file is there but the read itself
+    /// fails, it is unreadable (see `IsUnreadable`), and a warning says why.
     Task<> ReadInTurnAsync(std::string filename, Decoder decode);
+
+    /// Whether the file was there at its last `ReadInTurnAsync` but could not be read. Every write of it fails then,
+    /// leaving it as it is, until a later read of it succeeds or finds it gone, or a wipe or `RemoveFile` takes it.
+    /// Nothing of it outlives the run.
+    bool IsUnreadable(const std::string& filename);
 
     /// Deletes the file now, if it exists. Writes of it that are still pending succeed without bringing it back, as do
     /// pending writes of the files that a wipe removes.

@@ -147,7 +147,12 @@ TEST_F(OutsideServices, TryTheOpeningSaveTwiceWithTheHistoryThatWasRead) {
     BootDaemon();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The disk failed.")));
     EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    // A history that could not be read is not replaced by the new one, not even when the session closes.
     disk->Fails = [](int) { return false; };
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("which could not be read")));
+    EXPECT_EQ(StoredSessions()->SessionNumber, 7U);
 }
 
 TEST_F(OutsideServices, TakeAnExitAtAnyMomentOfTheStart) {

@@ -15,6 +15,7 @@
 class MemorySaves : public Halvor::LocalSave::Serialization::ISerialization {
 public:
     void RemoveFile(const std::string& filename) override { Stored.erase(filename); }
+    bool IsUnreadable(const std::string& /*filename*/) override { return false; }
 
     std::map<std::string, Files::Bytes> Stored;
     int SavesBeforeFailure = -1;  ///< Negative for never.

@@ -99,20 +99,66 @@ TEST_P(BothSerializers, KeepAnUnreadableFileWhenTheyReplaceIt) {
     }
 }
 
-TEST_F(Serializers, LoseNoGoodFileToAFailedReadWhateverFailsAfterTheCopy) {
-    // The copy is the next save's second operation, and its last the sync of the folder.
-    for (int failing = 3; failing <= 7; ++failing) {
+TEST_F(Serializers, LeaveAFileThatTheDiskFailedToReadAsItIsUntilItIsRead) {
+    // After the read, nothing else fails, or the copy, or the write, as a save that touched the disk would count them:
+    // Duplicate, CreateFolders, Write.
+    for (const int failing : {0, 2, 4}) {
         disk->Fails = [](int) { return false; };
         Finish(Save(500 + failing));
         const std::string good = Content("purse");
 
+        const LogCapture log;
         disk->Operations = 0;
         disk->Fails = [failing](int number) { return number == 1 || number == failing; };
         EXPECT_EQ(StoredCoins(), Purse::StartingCoins);
+        EXPECT_TRUE(saves->IsUnreadable("purse"));
         EXPECT_THROW(Finish(Save(1)), IoError) << failing;
-        Finish(Save(2));
-        EXPECT_EQ(Content("purse.damaged"), good) << failing;
+        EXPECT_THROW(Finish(Save(2)), IoError) << failing;
+        EXPECT_EQ(disk->Operations, 1) << "nothing but the read touched the disk";
+        EXPECT_EQ(Content("purse"), good) << failing;
+        EXPECT_FALSE(Exists(InSaves("purse.damaged"))) << failing;
+        EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("could not be read"))) << failing;
+
+        // The next read that succeeds lifts it.
+        disk->Fails = [](int) { return false; };
+        EXPECT_EQ(StoredCoins(), 500 + failing);
+        EXPECT_FALSE(saves->IsUnreadable("purse"));
+        Finish(Save(3));
+        EXPECT_EQ(StoredCoins(), 3);
     }
+}
+
+TEST_F(Serializers, SaveOverAFileThatCouldNotBeReadOnceItIsGone) {
+    Finish(Save(7));
+    disk->Fails = [](int number) { return number == 1; };
+    disk->Operations = 0;
+    EXPECT_EQ(StoredCoins(), Purse::StartingCoins);
+    Halvor::LocalSave::Util::DirUtil::UnsafeClearAllSaves();
+    EXPECT_FALSE(saves->IsUnreadable("purse")) << "the wipe took it";
+    Finish(Save(8));
+    EXPECT_EQ(StoredCoins(), 8);
+
+    disk->Operations = 0;
+    EXPECT_EQ(StoredCoins(), Purse::StartingCoins);
+    saves->RemoveFile("purse");
+    Finish(Save(9));
+    EXPECT_EQ(StoredCoins(), 9);
+}
+
+TEST_F(Serializers, TryToKeepTheDamagedFileAtEachSaveUntilOneSucceeds) {
+    folder.Write(InSaves("purse"), "\x01");
+    const LogCapture log;
+    EXPECT_EQ(StoredCoins(), Purse::StartingCoins);
+    EXPECT_FALSE(saves->IsUnreadable("purse")) << "its bytes were read";
+
+    disk->Fails = [](int) { return true; };
+    EXPECT_THROW(Finish(Save(1)), IoError);
+    EXPECT_THROW(Finish(Save(2)), IoError);
+    disk->Fails = [](int) { return false; };
+    Finish(Save(3));
+    EXPECT_EQ(Content("purse.damaged"), "\x01");
+    EXPECT_EQ(StoredCoins(), 3);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("without keeping it")));
 }
 
 TEST_F(Serializers, SaveWhenTheUnreadableFileCannotBeKept) {
