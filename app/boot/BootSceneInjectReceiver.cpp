@@ -27,10 +27,15 @@ using Halvor::LocalSave::Serialization::ISerialization;
 using UI::Mvvm::App::Boot::BootView;
 using UI::Mvvm::App::Load::LoadView;
 
-/// Wipes all saves unless they were written by the build with that hash.
+/// Wipes all saves unless they were written by the build with that hash. A record that is there but that the disk
+/// failed to read tells nothing of the build, and a wipe on its word would take every save with it.
 Task<> CheckInstallRecord(std::shared_ptr<ISerialization> serialization, int32_t hash) {
     const auto stored = co_await serialization->DeserializeAsync<InstallConfig>(InstallConfig::Filename);
     if (stored->IsSameVersion(hash)) co_return;
+    if (serialization->IsUnreadable(InstallConfig::Filename)) {
+        EngineLog::Warning("The install record could not be read, so no save is wiped.");
+        co_return;
+    }
 
     // A disk that cannot be written is no reason to keep the player from the game.
     try {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -45,6 +46,35 @@ TEST_F(StartTest, ProgressOutlivesARestartButNotANewVersion) {
     ASSERT_TRUE(EnterLocation());
     EXPECT_EQ(World::Current().ActiveScene().Name(), "MediterraneanSea");
     EXPECT_EQ(Player()->Money(), 0U);
+}
+
+TEST_F(StartTest, AnInstallRecordThatTheDiskFailedToReadWipesNothingAndADamagedOneWipesAll) {
+    const std::filesystem::path record = dataFolder.Path() / "LocalSaves/default/saves/InstallConfig";
+    // A folder in the record's place opens, but cannot be read, even by root; bytes that are read but mean nothing say
+    // no more of the build than a missing record.
+    for (const bool unreadable : {true, false}) {
+        Launch();
+        ASSERT_TRUE(EnterLocation());
+        Player()->SetMoney(321);
+        Await(Player()->ApplyFishingLocation("Hawaii"));
+
+        std::filesystem::remove(record);
+        if (unreadable) {
+            std::filesystem::create_directory(record);
+        } else {
+            dataFolder.Write("LocalSaves/default/saves/InstallConfig", "\x01");
+        }
+        const auto notWiped = [this] {
+            return std::ranges::count(log.Lines(), "The install record could not be read, so no save is wiped.");
+        };
+        const auto before = notWiped();
+        Launch();
+        ASSERT_TRUE(EnterLocation());
+        EXPECT_EQ(Player()->Money(), unreadable ? 321U : 0U) << unreadable;
+        EXPECT_EQ(notWiped() - before, unreadable ? 1 : 0);
+        EXPECT_EQ(std::filesystem::is_directory(record), unreadable);
+        std::filesystem::remove(record);
+    }
 }
 
 TEST_F(StartTest, ASwitchFreesTheOldScenesServicesAndKeepsTheDaemon) {
