@@ -1,6 +1,11 @@
 #include "runtime/Files.h"
 
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "runtime/Errors.h"
 #include "runtime/Scheduler.h"
@@ -11,6 +16,51 @@ namespace {
 /// The folder that holds `path`, which is "." for a bare name.
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+/// The folders that hold a folder that a write created, from its creation until their sync succeeds. Until then a
+/// power cut can take the new folder with all that it holds, so each write syncs those above its file first. Any
+/// thread.
+class FoldersToSync {
+public:
+    void Add(const std::vector<std::filesystem::path>& folders) {
+        const std::lock_guard lock(_lock);
+        for (const std::filesystem::path& folder : folders) _folders.insert(KeyOf(folder));
+    }
+
+    /// Those that hold `folder` or are `folder`, outermost first.
+    std::vector<std::filesystem::path> Above(const std::filesystem::path& folder) {
+        const std::filesystem::path key = KeyOf(folder);
+        const std::lock_guard lock(_lock);
+        std::vector<std::filesystem::path> above;
+        for (const std::filesystem::path& pending : _folders) {
+            if (std::mismatch(pending.begin(), pending.end(), key.begin(), key.end()).first == pending.end()) {
+                above.push_back(pending);
+            }
+        }
+        return above;
+    }
+
+    void Remove(const std::filesystem::path& folder) {
+        const std::lock_guard lock(_lock);
+        _folders.erase(folder);
+    }
+
+private:
+    /// The same folder has the same key whichever way it was named.
+    static std::filesystem::path KeyOf(const std::filesystem::path& folder) {
+        std::error_code unknown;
+        const std::filesystem::path absolute = std::filesystem::absolute(folder, unknown);
+        return (unknown ? folder : absolute).lexically_normal();
+    }
+
+    std::mutex _lock;
+    std::set<std::filesystem::path> _folders;
+};
+
+FoldersToSync& Unsynced() {
+    static FoldersToSync folders;
+    return folders;
 }
 
 void Discard(IFileSystem& fileSystem, const std::filesystem::path& draft) {
@@ -28,9 +78,14 @@ void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::sp
     // native() is a reference; g++ 12 at -O3 takes prefixing a temporary string for an overlapping copy.
     const std::filesystem::path draft = folder / ("." + file.filename().native() + ".tmp");
 
-    // A new folder would be lost with the power until the folder that holds it is synced.
-    for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) {
-        fileSystem.Sync(FolderOf(created));
+    // A new folder would be lost with the power until the folder that holds it is synced. So would one whose sync
+    // failed in an earlier write.
+    std::vector<std::filesystem::path> holders;
+    for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) holders.push_back(FolderOf(created));
+    Unsynced().Add(holders);
+    for (const std::filesystem::path& holder : Unsynced().Above(folder)) {
+        fileSystem.Sync(holder);
+        Unsynced().Remove(holder);
     }
     try {
         fileSystem.Write(draft, bytes);

@@ -16,7 +16,8 @@ namespace Files {
 using Bytes = std::vector<uint8_t>;
 
 /// Gives `file` the content `bytes`, creating its folders. Whatever fails, and wherever the power is cut, the file is
-/// either wholly old or wholly new. Blocks until the disk has it, so it belongs on the worker.
+/// either wholly old or wholly new. A new folder whose entry an earlier write failed to sync is synced first. Blocks
+/// until the disk has it, so it belongs on the worker.
 void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
 /// The content of `file`, read off the main thread; nothing when there is no such file.

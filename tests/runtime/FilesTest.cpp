@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "runtime/Errors.h"
@@ -43,6 +46,31 @@ TEST(Files, SyncEveryFolderThatAWriteCreatesAndTheOneThatHoldsThem) {
     disk.Synced.clear();
     Files::Replace(disk, root / "new/folders/other", Files::Bytes{2});
     EXPECT_THAT(disk.Synced, testing::UnorderedElementsAre(root / "new/folders", root / "new/folders/.other.tmp"));
+}
+
+TEST(Files, SyncAgainAtTheNextWriteTheFoldersWhoseSyncFailed) {
+    // The new folders' syncs are the second and the third operation; the fourth goes to the write.
+    const struct {
+        int failing;
+        std::vector<std::string> resynced;  ///< Below the folder of the test; "" for that folder itself.
+    } cases[] = {{2, {"", "new"}}, {3, {"new"}}, {4, {}}};
+    for (const auto& [failing, resynced] : cases) {
+        const TempFolder folder;
+        const std::filesystem::path& root = folder.Path();
+        FaultyFileSystem disk;
+        disk.Fails = [failing](int number) { return number == failing; };
+        EXPECT_THROW(Files::Replace(disk, root / "new/folders/file", Files::Bytes{1}), IoError) << failing;
+
+        for (int write = 0; write < 2; ++write) {
+            disk.Synced.clear();
+            Files::Replace(disk, root / "new/folders/other", Files::Bytes{2});
+            std::vector<std::filesystem::path> expected{root / "new/folders/.other.tmp", root / "new/folders"};
+            for (const std::string& again : write == 0 ? resynced : std::vector<std::string>{}) {
+                expected.push_back(again.empty() ? root : root / again);
+            }
+            EXPECT_THAT(disk.Synced, testing::UnorderedElementsAreArray(expected)) << failing << ' ' << write;
+        }
+    }
 }
 
 }  // namespace
