@@ -35,22 +35,23 @@ using Types::StructRecord;
 
 }  // namespace Halvor::ByteParser
 
-namespace Halvor::Types::Interfaces {
+namespace Halvor::Types::Interfaces::detail {
 
-/// Told of each record by its table, in `type.Implements<IBaseDTO>()` or in stating a base record. Leaves on the
-/// record's descriptor the way to its data type, so that a typed value of a record that nothing has stored or read
-/// yet is still written and read by the name of its type.
+/// Leaves on the record's descriptor the way to its data type, so that a typed value of a record that nothing has
+/// stored or read yet is still written and read by the name of its type.
 template <class T>
-void DescribeDerived(TypeTable<T>& type, IBaseDTO* /*base*/) {
-    using ByteParser::BaseLibrary::detail::RecordDataTypeGetter;
-    if constexpr (!std::is_abstract_v<T> && std::default_initializable<T>) {
-        if (!type.Info().Attributes.template Find<RecordDataTypeGetter>()) {
-            type.With(RecordDataTypeGetter{&ByteParser::BaseLibrary::detail::GetRecord<T>});
+struct RecordTable {
+    static void Describe(TypeTable<T>& type) {
+        using ByteParser::BaseLibrary::detail::RecordDataTypeGetter;
+        if constexpr (!std::is_abstract_v<T> && std::default_initializable<T>) {
+            if (!type.Info().Attributes.template Find<RecordDataTypeGetter>()) {
+                type.With(RecordDataTypeGetter{&ByteParser::BaseLibrary::detail::GetRecord<T>});
+            }
         }
     }
-}
+};
 
-}  // namespace Halvor::Types::Interfaces
+}  // namespace Halvor::Types::Interfaces::detail
 
 // The two words that every record's table uses.
 using Halvor::ByteParser::DataMember;
