@@ -23,15 +23,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 /// thread.
 class FoldersToSync {
 public:
-    void Add(const std::vector<std::filesystem::path>& folders) {
+    void Add(const std::filesystem::path& folder) {
+        std::filesystem::path key = KeyOf(folder);
         const std::lock_guard lock(_lock);
-        for (const std::filesystem::path& folder : folders) _folders.insert(KeyOf(folder));
+        _folders.insert(std::move(key));
     }
 
-    /// Those that hold `folder` or are `folder`, outermost first.
+    /// Those that hold `folder` or are `folder`, outermost first. Nearly always none, and then found at no cost.
     std::vector<std::filesystem::path> Above(const std::filesystem::path& folder) {
-        const std::filesystem::path key = KeyOf(folder);
         const std::lock_guard lock(_lock);
+        if (_folders.empty()) return {};
+        const std::filesystem::path key = KeyOf(folder);
         std::vector<std::filesystem::path> above;
         for (const std::filesystem::path& pending : _folders) {
             if (std::mismatch(pending.begin(), pending.end(), key.begin(), key.end()).first == pending.end()) {
@@ -80,9 +82,7 @@ void Replace(IFileSystem& fileSystem, const std::filesystem::path& file, std::sp
 
     // A new folder would be lost with the power until the folder that holds it is synced. So would one whose sync
     // failed in an earlier write.
-    std::vector<std::filesystem::path> holders;
-    for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) holders.push_back(FolderOf(created));
-    Unsynced().Add(holders);
+    for (const std::filesystem::path& created : fileSystem.CreateFolders(folder)) Unsynced().Add(FolderOf(created));
     for (const std::filesystem::path& holder : Unsynced().Above(folder)) {
         fileSystem.Sync(holder);
         Unsynced().Remove(holder);
