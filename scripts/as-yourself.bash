@@ -1,0 +1,36 @@
+# Sourced by scripts/play and scripts/test. They need root for the packages alone: a build folder or saves that root
+# made would be of no use to the player afterwards, so they build and play as the player.
+
+# as_the_user_behind_sudo <command>...: when sudo itself started this script for a user, runs the command, which starts
+# the script again, as that user. The packages are to be installed before.
+as_the_user_behind_sudo() {
+    ((EUID == 0)) && [[ ${SUDO_USER:-root} != root && $(</proc/$PPID/comm) == sudo ]] || return 0
+    # sudo keeps the display but not the session's runtime folder, through which the sound server is reached.
+    local runtime
+    runtime=/run/user/$(id -u "$SUDO_USER")
+    [[ -n ${XDG_RUNTIME_DIR-} || ! -d $runtime ]] || export XDG_RUNTIME_DIR=$runtime
+    echo "Going on as $SUDO_USER, for whom sudo started this: root was needed for the packages alone." >&2
+    exec runuser -u "$SUDO_USER" -- "$@"
+}
+
+# need_own_build_folder <checkout> <build folder>: stops, with one line that says how to mend it, where root or
+# another user made the build folder or the checkout, so that this user could not build in it.
+need_own_build_folder() {
+    ((EUID)) || return 0
+    local checkout=$1 build=$2 folder foreign whose
+    folder=$checkout/build
+    if [[ -e $folder ]]; then
+        foreign=$(find "$folder" -maxdepth 0 ! -user "$EUID" -print)
+        [[ -n $foreign || ! -e $build ]] || foreign=$(find "$build" ! -user "$EUID" -print -quit)
+        [[ -n $foreign ]] || return 0
+        whose="The build folder $folder is $(stat -c %U "$foreign")'s"
+        [[ $foreign == "$folder" ]] || whose="The build folder $folder holds $(stat -c %U "$foreign")'s files ($foreign)"
+    elif [[ ! -w $checkout ]]; then
+        folder=$checkout
+        whose="The checkout $checkout is $(stat -c %U "$checkout")'s"
+    else
+        return 0
+    fi
+    echo "$whose, so $(id -un) cannot build in it; sudo chown -R $(id -un): $(printf %q "$folder") mends that." >&2
+    exit 1
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs what scripts/play and scripts/test source to build as the user: started by sudo for a user, they go on as that
+# user; a user who is not root stops with one line where root made the build folder or the checkout, and goes on where
+# the user owns them. Needs root; exits with 77, the skip, for anyone else.
+# usage: AsYourself.bash <as-yourself.bash>
+set -euo pipefail
+((EUID == 0)) || { echo "Skipped: only root can make another user's folders."; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+cp "$1" "$work/as-yourself.bash" # where nobody can read it, wherever the checkout is
+failed=0
+
+# expect <case> <expected status> <expected output> <command>...
+expect() {
+    local status=0 output
+    output=$("${@:4}" 2>&1) || status=$?
+    [[ $status == "$2" && $output == "$3" ]] && return
+    printf 'FAILED: %s\n  ended with %s and said:\n%s\n  instead of %s and:\n%s\n' "$1" "$status" "$output" "$2" "$3"
+    failed=1
+}
+
+# Started by sudo: a copy of bash named sudo stands for it, as the parent of the script.
+cp "$(command -v bash)" "$work/sudo"
+script='source "$1"; as_the_user_behind_sudo id -un; id -un'
+behind() { SUDO_USER=$1 "$2" -c "bash -c '$script' - $work/as-yourself.bash; :"; }
+expect "started by sudo for nobody" 0 $'Going on as nobody, for whom sudo started this: root was needed for the packages alone.\nnobody' \
+    behind nobody "$work/sudo"
+expect "a root shell that sudo opened for nobody" 0 root behind nobody bash
+expect "started by sudo for root" 0 root behind root "$work/sudo"
+
+# A checkout of nobody's, whose build folder root has made in part or whole.
+checkout="$work/a checkout"
+mkdir -p "$checkout/build/release/core"
+touch "$checkout/build/release/core/Time.o"
+chown -R nobody:nogroup "$checkout"
+check() {
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - "$work/as-yourself.bash" "$checkout"
+}
+mend="sudo chown -R nobody: $(printf %q "$checkout/build") mends that."
+expect "nobody's own build folder" 0 "" check
+chown root "$checkout/build/release/core/Time.o"
+expect "a file of root's in it" 1 \
+    "The build folder $checkout/build holds root's files ($checkout/build/release/core/Time.o), so nobody cannot build in it; $mend" \
+    check
+chown -R root "$checkout/build"
+expect "a build folder of root's" 1 "The build folder $checkout/build is root's, so nobody cannot build in it; $mend" check
+expect "root in it" 0 "" bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - \
+    "$work/as-yourself.bash" "$checkout"
+rm -r "$checkout/build"
+chown root "$checkout"
+expect "a checkout of root's" 1 "The checkout $checkout is root's, so nobody cannot build in it; sudo chown -R nobody: \
+$(printf %q "$checkout") mends that." check
+chown nobody "$checkout"
+expect "nobody's own checkout, with no build folder yet" 0 "" check
+exit $failed
