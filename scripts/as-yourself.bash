@@ -17,7 +17,7 @@ as_the_user_behind_sudo() {
 # another user made the build folder or the checkout, so that this user could not build in it.
 need_own_build_folder() {
     ((EUID)) || return 0
-    local checkout=$1 build=$2 folder foreign whose
+    local checkout=$1 build=$2 folder foreign whose user
     folder=$checkout/build
     if [[ -e $folder ]]; then
         foreign=$(find "$folder" -maxdepth 0 ! -user "$EUID" -print)
@@ -31,6 +31,7 @@ need_own_build_folder() {
     else
         return 0
     fi
-    echo "$whose, so $(id -un) cannot build in it; sudo chown -R $(id -un): $(printf %q "$folder") mends that." >&2
+    user=$(id -un)
+    echo "$whose, so $user cannot build in it; sudo chown -R $user: $(printf %q "$folder") mends that." >&2
     exit 1
 }

@@ -34,24 +34,25 @@ checkout="$work/a checkout"
 mkdir -p "$checkout/build/release/core"
 touch "$checkout/build/release/core/Time.o"
 chown -R nobody:nogroup "$checkout"
+# check [<runner>...]: the check of the checkout, as root or as the runner makes it.
 check() {
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - "$work/as-yourself.bash" "$checkout"
+    "$@" bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - "$work/as-yourself.bash" "$checkout"
 }
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 mend="sudo chown -R nobody: $(printf %q "$checkout/build") mends that."
-expect "nobody's own build folder" 0 "" check
+expect "nobody's own build folder" 0 "" check "${as_nobody[@]}"
+expect "root in nobody's build folder" 0 "" check
 chown root "$checkout/build/release/core/Time.o"
 expect "a file of root's in it" 1 \
     "The build folder $checkout/build holds root's files ($checkout/build/release/core/Time.o), so nobody cannot build in it; $mend" \
-    check
+    check "${as_nobody[@]}"
 chown -R root "$checkout/build"
-expect "a build folder of root's" 1 "The build folder $checkout/build is root's, so nobody cannot build in it; $mend" check
-expect "root in it" 0 "" bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - \
-    "$work/as-yourself.bash" "$checkout"
+expect "a build folder of root's" 1 "The build folder $checkout/build is root's, so nobody cannot build in it; $mend" \
+    check "${as_nobody[@]}"
 rm -r "$checkout/build"
 chown root "$checkout"
 expect "a checkout of root's" 1 "The checkout $checkout is root's, so nobody cannot build in it; sudo chown -R nobody: \
-$(printf %q "$checkout") mends that." check
+$(printf %q "$checkout") mends that." check "${as_nobody[@]}"
 chown nobody "$checkout"
-expect "nobody's own checkout, with no build folder yet" 0 "" check
+expect "nobody's own checkout, with no build folder yet" 0 "" check "${as_nobody[@]}"
 exit $failed
