@@ -13,6 +13,18 @@ as_the_user_behind_sudo() {
     exec runuser -u "$SUDO_USER" -- "$@"
 }
 
+# say_whose_checkout_root_builds_in <checkout> <group>: root that sudo did not start for a user (a root shell, su,
+# sudo -i) builds as root. Where the checkout is another user's, one line says so before the build: the build folder
+# will be root's, of no use to that user, and the line says what would keep it theirs.
+say_whose_checkout_root_builds_in() {
+    ((EUID == 0)) || return 0
+    local owner
+    owner=$(stat -c %U "$1")
+    [[ $owner != root ]] || return 0
+    echo "Building as root in $owner's checkout $(printf %q "$1"), so its build folder will be root's: to keep it" \
+        "$owner's, install the packages alone with scripts/install-packages $2 and run the scripts as $owner." >&2
+}
+
 # need_own_build_folder <checkout> <build folder>: stops, with one line that says how to mend it, where root or
 # another user made the build folder or the checkout, so that this user could not build in it.
 need_own_build_folder() {

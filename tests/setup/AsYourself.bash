@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs what scripts/play and scripts/test source to build as the user: started by sudo for a user, they go on as that
 # user; a user who is not root stops with one line where root made the build folder or the checkout, and goes on where
-# the user owns them. Needs root; exits with 77, the skip, for anyone else.
-# usage: AsYourself.bash <as-yourself.bash>
+# the user owns them; root that sudo did not start for a user names the other user whose checkout it builds in. Needs
+# root; exits with 77, the skip, for anyone else.
+# usage: AsYourself.bash <scripts folder>
 set -euo pipefail
 ((EUID == 0)) || { echo "Skipped: only root can make another user's folders."; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
-cp "$1" "$work/as-yourself.bash" # where nobody can read it, wherever the checkout is
+cp "$1/as-yourself.bash" "$work/as-yourself.bash" # where nobody can read it, wherever the checkout is
 failed=0
 
 # expect <case> <expected status> <expected output> <command>...
@@ -55,4 +56,25 @@ expect "a checkout of root's" 1 "The checkout $checkout is root's, so nobody can
 $(printf %q "$checkout") mends that." check "${as_nobody[@]}"
 chown nobody "$checkout"
 expect "nobody's own checkout, with no build folder yet" 0 "" check "${as_nobody[@]}"
+
+# Root that sudo did not start for a user, running scripts/play and scripts/test over stand-ins for dpkg-query, cmake,
+# ctest and the game: in a checkout of nobody's, one line names nobody before the build; in root's, nothing is added.
+checkout="$work/scripts' checkout"
+mkdir -p "$checkout/scripts" "$checkout/build/release" "$work/bin"
+cp "$1"/{play,test,install-packages,packages.txt,as-yourself.bash} "$checkout/scripts/"
+printf '#!/bin/sh\nprintf installed\n' >"$work/bin/dpkg-query"
+printf '#!/bin/sh\necho %s\n' building >"$work/bin/cmake"
+printf '#!/bin/sh\necho %s\n' testing >"$work/bin/ctest"
+printf '#!/bin/sh\necho %s\n' playing >"$checkout/build/release/nubrel"
+chmod +x "$work/bin"/* "$checkout/build/release/nubrel"
+as_root=(env -u SUDO_USER PATH="$work/bin:$PATH")
+for script in play test; do
+    [[ $script == play ]] && ran=$'building\nbuilding\nplaying' || ran=$'building\nbuilding\ntesting'
+    chown -R nobody:nogroup "$checkout"
+    expect "root's scripts/$script in nobody's checkout" 0 "Building as root in nobody's checkout \
+$(printf %q "$checkout"), so its build folder will be root's: to keep it nobody's, install the packages alone with \
+scripts/install-packages $script and run the scripts as nobody."$'\n'"$ran" "${as_root[@]}" "$checkout/scripts/$script"
+    chown -R root:root "$checkout"
+    expect "root's scripts/$script in root's checkout" 0 "$ran" "${as_root[@]}" "$checkout/scripts/$script"
+done
 exit $failed
