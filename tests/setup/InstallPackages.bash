@@ -21,9 +21,8 @@ printf '#!/bin/sh\necho "Sorry, user $(id -un) may not run sudo on this host." >
 printf '#!/bin/sh\n[ "$1" = -v ] && exit 0\nexec "$@"\n' >"$work/letting/sudo"
 chmod -R a+rX "$work"
 chmod +x "$work"/*/*
-runner=()
-((EUID)) || runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-user=$(id -un "$(((EUID)) && echo "$EUID" || echo nobody)")
+runner=() user=$(id -un)
+((EUID)) || { runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups); user=nobody; }
 failed=0
 
 # expect <case> <expected status> <text that the output holds> <text that it must not hold, or nothing> <folder to run
