@@ -1,5 +1,11 @@
-# Sourced by scripts/play and scripts/test. They need root for the packages alone: a build folder or saves that root
-# made would be of no use to the player afterwards, so they build and play as the player.
+# Sourced by scripts/play, scripts/test and scripts/install-packages. They need root for the packages alone: a build
+# folder or saves that root made would be of no use to the player afterwards, so they build and play as the player.
+
+# may_sudo: whether Debian's sudoers lets this user in, as it does the members of the sudo group. It asks sudo nothing,
+# so it needs no password; the messages use it to give the command that works for the user.
+may_sudo() {
+    command -v sudo >/dev/null && [[ " $(id -Gn) " == *" sudo "* ]]
+}
 
 # as_the_user_behind_sudo <command>...: when sudo itself started this script for a user, runs the command, which starts
 # the script again, as that user. The packages are to be installed before.
@@ -26,10 +32,11 @@ say_whose_checkout_root_builds_in() {
 }
 
 # need_own_build_folder <checkout> <build folder>: stops, with one line that says how to mend it, where root or
-# another user made the build folder or the checkout, so that this user could not build in it.
+# another user made the build folder or the checkout, so that this user could not build in it. The mend is sudo's for
+# a user whom sudo lets in, and root's through su for anyone else.
 need_own_build_folder() {
     ((EUID)) || return 0
-    local checkout=$1 build=$2 folder foreign whose user
+    local checkout=$1 build=$2 folder foreign whose user mend
     folder=$checkout/build
     if [[ -e $folder ]]; then
         foreign=$(find "$folder" -maxdepth 0 ! -user "$EUID" -print)
@@ -44,6 +51,12 @@ need_own_build_folder() {
         return 0
     fi
     user=$(id -un)
-    echo "$whose, so $user cannot build in it; sudo chown -R $user: $(printf %q "$folder") mends that." >&2
+    mend="chown -R $user: $(printf %q "$folder")"
+    if may_sudo; then
+        mend="sudo $mend mends that"
+    else
+        mend="with root's password, su -c ${mend@Q} mends that"
+    fi
+    echo "$whose, so $user cannot build in it; $mend." >&2
     exit 1
 }

@@ -30,37 +30,53 @@ expect "started by sudo for nobody" 0 $'Going on as nobody, for whom sudo starte
 expect "a root shell that sudo opened for nobody" 0 root behind nobody bash
 expect "started by sudo for root" 0 root behind root "$work/sudo"
 
-# A checkout of nobody's, whose build folder root has made in part or whole.
+# A checkout of nobody's, whose build folder root has made in part or whole. nobody is outside the sudo group, or in
+# it, and the command that the line gives is run as nobody would paste it, over stand-ins for sudo and su that run it
+# as root.
 checkout="$work/a checkout"
-mkdir -p "$checkout/build/release/core"
+mkdir -p "$checkout/build/release/core" "$work/bin"
 touch "$checkout/build/release/core/Time.o"
 chown -R nobody:nogroup "$checkout"
+printf '#!/bin/sh\nexec "$@"\n' >"$work/bin/sudo"
+printf '#!/bin/sh\n[ "$1" = -c ] && exec sh -c "$2"\n' >"$work/bin/su"
+chmod +x "$work/bin"/*
 # check [<runner>...]: the check of the checkout, as root or as the runner makes it.
 check() {
-    "$@" bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - "$work/as-yourself.bash" "$checkout"
+    env PATH="$work/bin:$PATH" "$@" bash -c 'source "$1"; need_own_build_folder "$2" "$2/build/release"' - \
+        "$work/as-yourself.bash" "$checkout"
+}
+# expect_mended <case> <expected line> <runner>...: the check as the runner stops with the line, and after the command
+# that the line gives, the check passes.
+expect_mended() {
+    expect "$1" 1 "$2" check "${@:3}"
+    local command=${2#*; }
+    command=${command#"with root's password, "}
+    (PATH="$work/bin:$PATH" && eval "${command% mends that.}")
+    expect "$1, mended" 0 "" check "${@:3}"
 }
 as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-mend="sudo chown -R nobody: $(printf %q "$checkout/build") mends that."
+as_sudoer=(setpriv --reuid=nobody --regid=nogroup --groups=sudo)
+build=$(printf %q "$checkout/build")
 expect "nobody's own build folder" 0 "" check "${as_nobody[@]}"
 expect "root in nobody's build folder" 0 "" check
 chown root "$checkout/build/release/core/Time.o"
-expect "a file of root's in it" 1 \
-    "The build folder $checkout/build holds root's files ($checkout/build/release/core/Time.o), so nobody cannot build in it; $mend" \
-    check "${as_nobody[@]}"
+expect_mended "a file of root's in it" "The build folder $checkout/build holds root's files \
+($checkout/build/release/core/Time.o), so nobody cannot build in it; with root's password, su -c 'chown -R nobody: \
+$build' mends that." "${as_nobody[@]}"
 chown -R root "$checkout/build"
-expect "a build folder of root's" 1 "The build folder $checkout/build is root's, so nobody cannot build in it; $mend" \
-    check "${as_nobody[@]}"
+expect "a build folder of root's" 1 "The build folder $checkout/build is root's, so nobody cannot build in it; with \
+root's password, su -c 'chown -R nobody: $build' mends that." check "${as_nobody[@]}"
+expect_mended "a build folder of root's, for a member of the sudo group" "The build folder $checkout/build is root's, \
+so nobody cannot build in it; sudo chown -R nobody: $build mends that." "${as_sudoer[@]}"
 rm -r "$checkout/build"
 chown root "$checkout"
-expect "a checkout of root's" 1 "The checkout $checkout is root's, so nobody cannot build in it; sudo chown -R nobody: \
-$(printf %q "$checkout") mends that." check "${as_nobody[@]}"
-chown nobody "$checkout"
-expect "nobody's own checkout, with no build folder yet" 0 "" check "${as_nobody[@]}"
+expect_mended "a checkout of root's" "The checkout $checkout is root's, so nobody cannot build in it; with root's \
+password, su -c 'chown -R nobody: $(printf %q "$checkout")' mends that." "${as_nobody[@]}"
 
 # Root that sudo did not start for a user, running scripts/play and scripts/test over stand-ins for dpkg-query, cmake,
 # ctest and the game: in a checkout of nobody's, one line names nobody before the build; in root's, nothing is added.
 checkout="$work/scripts' checkout"
-mkdir -p "$checkout/scripts" "$checkout/build/release" "$work/bin"
+mkdir -p "$checkout/scripts" "$checkout/build/release"
 cp "$1"/{play,test,install-packages,packages.txt,as-yourself.bash} "$checkout/scripts/"
 printf '#!/bin/sh\nprintf installed\n' >"$work/bin/dpkg-query"
 printf '#!/bin/sh\necho %s\n' building >"$work/bin/cmake"
